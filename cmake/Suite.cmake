@@ -24,3 +24,13 @@ function(suite_tool name)
   suite_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endfunction()
+
+# suite_snapshot_scenes(SOURCES ... LIBS ...): a program's scenes for the snapshot command.
+function(suite_snapshot_scenes)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(source IN LISTS S_SOURCES)
+    get_filename_component(absolute ${source} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY SUITE_SNAPSHOT_SOURCES ${absolute})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY SUITE_SNAPSHOT_LIBS ${S_LIBS})
+endfunction()

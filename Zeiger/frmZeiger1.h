@@ -1,0 +1,25 @@
+#pragma once
+
+#include "fixed_window.h"
+#include "program.h"
+
+namespace zeiger {
+
+class frmSinus;
+
+// The sub-menu of the oscillations program.
+class frmZeiger1 : public shell::FixedWindow {
+    Q_OBJECT
+public:
+    explicit frmZeiger1(shell::Program& program);
+
+    frmSinus* openSinus();   // a) show 1a, then press its run button
+
+private:
+    shell::Program& program_;
+};
+
+// How the program starts: the sub-menu above, calibrated by the sine of 0 to 1,000,000.
+shell::ProgramSetup programSetup();
+
+}  // namespace zeiger

@@ -1,0 +1,43 @@
+#include "app.h"
+
+#include "number_text.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace shell {
+
+void initApplication(QApplication& app)
+{
+    // Liberation Sans stands in for the fonts the windows were laid out with.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(fusion);
+    QPalette pal = app.palette();
+    pal.setColor(QPalette::Window, QColor(240, 240, 240));
+    pal.setColor(QPalette::Button, QColor(240, 240, 240));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    app.setPalette(pal);
+    app.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    NumberText::setLocale(QLocale::system());
+}
+
+int runTopicProgram(int argc, char** argv, ProgramSetup setup)
+{
+    QApplication app(argc, argv);
+    initApplication(app);
+    SystemClock clock;
+    TimerScheduler scheduler;
+    const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    Program program(std::move(setup), Services{clock, scheduler, seed, [] { QApplication::quit(); }});
+    program.showSubMenu();
+    return app.exec();
+}
+
+void beep() { QApplication::beep(); }
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+// The full-screen background of a program run: the blue-to-white gradient picture stretched
+// over the whole screen. It takes no input and stays out of the task bar.
+namespace shell {
+
+class CoverWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CoverWindow(QWidget* parent = nullptr);
+    void showOverScreen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+}  // namespace shell

@@ -1,0 +1,126 @@
+#include "demo_window.h"
+
+#include "printing.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace shell {
+
+DemoWindow::DemoWindow(Program& program, const DemoSetup& setup)
+    : FixedWindow(setup.window),
+      program_(program),
+      setup_(setup),
+      surface_(new Surface(this, setup.window.clientTwips, setup.scale, setup.window.background)),
+      runner_(setup.protocol, program.scheduler(), [this] { return script(); }, this)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->lower();
+    surface_->drawWidth = setup.drawWidth;
+    surface_->setFontSize(setup.fontPoints);
+    surface_->setFontBold(setup.fontBold);
+    runner_.setCalibration([&program] { return program.calibration(); });
+    wireStandardControls();
+    centre();
+}
+
+DemoWindow::~DemoWindow() = default;
+
+void DemoWindow::wireStandardControls()
+{
+    Controls& c = controls();
+    if (QPushButton* run = c.button(QStringLiteral("cmdStart"))) {
+        connect(run, &QPushButton::clicked, this, [this] { onRunButton(); });
+        connect(&runner_, &Runner::captionChanged, run, &QPushButton::setText);
+        connect(&runner_, &Runner::runButtonEnabled, run, [run] { run->setEnabled(true); });
+    }
+    if (QPushButton* again = c.button(QStringLiteral("cmdzuruck")))
+        connect(again, &QPushButton::clicked, this, [this] { onAgainButton(); });
+    for (const auto* name : {"cmdNeu", "cmdExit"})
+        if (QPushButton* menu = c.button(QString::fromLatin1(name)))
+            connect(menu, &QPushButton::clicked, this, &DemoWindow::leave);
+    if (QPushButton* text = c.button(QStringLiteral("cmdText")))
+        connect(text, &QPushButton::clicked, this, &DemoWindow::showExplanation);
+    for (const auto* name : {"cmdPrint", "cmdDruck"})
+        if (QPushButton* printButton = c.button(QString::fromLatin1(name)))
+            connect(printButton, &QPushButton::clicked, this, &DemoWindow::print);
+    if (QScrollBar* speed = c.scrollBar(QStringLiteral("hsbSpeed"))) {
+        runner_.setFrameDelay(setup_.delayConstant, [speed] { return speed->value(); });
+        speed->installEventFilter(this);
+    }
+    connect(&runner_, &Runner::leaveRequested, this, &DemoWindow::leave);
+}
+
+void DemoWindow::startOnLoad()
+{
+    runner_.setStage(0);
+    runner_.setRunFlag(1);
+    runner_.runClick();
+}
+
+void DemoWindow::leave()
+{
+    if (left_)
+        return;
+    left_ = true;
+    runner_.leave();
+    hide();
+    deleteLater();
+    program_.cover();
+    program_.showSubMenu();
+}
+
+void DemoWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    leave();
+}
+
+ExplanationWindow* DemoWindow::showExplanation()
+{
+    runner_.hold();
+    auto* window = new ExplanationWindow(setup_.explanation);
+    QPointer<DemoWindow> self(this);
+    connect(window, &ExplanationWindow::closed, this, [self] {
+        if (!self)
+            return;
+        self->runner_.afterExplanation(self->setup_.textKind);
+        self->runner_.release();
+    });
+    window->centre();
+    window->show();
+    return window;
+}
+
+void DemoWindow::print()
+{
+    surface_->freeze();
+    for (const QString& name : setup_.frozenWhenPrinting)
+        if (Surface* box = controls().pictureBox(name))
+            box->freeze();
+    runner_.hold();
+    QPointer<DemoWindow> self(this);
+    printWindow(this, [self] {
+        if (self)
+            self->runner_.release();
+    });
+}
+
+bool DemoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A mouse button held on the speed slider halts the script until it is released.
+    if (watched == controls().scrollBar(QStringLiteral("hsbSpeed"))) {
+        if (event->type() == QEvent::MouseButtonPress && !sliderHeld_) {
+            sliderHeld_ = true;
+            runner_.hold();
+        } else if (event->type() == QEvent::MouseButtonRelease && sliderHeld_) {
+            sliderHeld_ = false;
+            runner_.release();
+        }
+    }
+    return FixedWindow::eventFilter(watched, event);
+}
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fixed_window.h"
+
+// "Erläuterungen": the explanatory text of a demonstration or a topic, a bold title label and
+// body labels in Arial 12 pt, closed by its OK button.
+namespace shell {
+
+struct ExplanationSpec {
+    QString name;            // frmtxt, frmtxtB, ...
+    QSize clientTwips;
+    std::vector<ControlSpec> controls;   // text(0), text(1), ..., OKButton
+};
+
+// A label of an explanation window: "Arial" 12 pt, transparent, word wrap.
+ControlSpec explanationText(int index, int x, int y, int w, int h, const QString& text);
+ControlSpec explanationOk(int x, int y, int w, int h);
+
+class ExplanationWindow : public FixedWindow {
+    Q_OBJECT
+public:
+    explicit ExplanationWindow(const ExplanationSpec& spec, QWidget* parent = nullptr);
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool closedOnce_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#include "input_box.h"
+
+#include "units.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace shell {
+namespace {
+QPointer<InputBox> g_current;
+}
+
+InputBox::InputBox(const InputBoxSpec& spec, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("InputBox"));
+    setWindowTitle(spec.title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(Units::font(QStringLiteral("MS Sans Serif"), 9.75));
+
+    auto* layout = new QVBoxLayout(this);
+    QString prompt = spec.prompt;
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    auto* promptLabel = new QLabel(prompt, this);
+    promptLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(promptLabel);
+    edit_ = new QLineEdit(spec.defaultText, this);
+    edit_->selectAll();
+    layout->addWidget(edit_);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setMinimumWidth(Units::px(4800));
+
+    adjustSize();
+    if (spec.positionTwips.x() >= 0 && spec.positionTwips.y() >= 0) {
+        move(Units::px(spec.positionTwips.x()), Units::px(spec.positionTwips.y()));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+}
+
+QString InputBox::text() const { return edit_->text(); }
+
+void InputBox::answer(const QString& text)
+{
+    edit_->setText(text);
+    accept();
+}
+
+void InputBox::cancel() { reject(); }
+
+InputBox* InputBox::current() { return g_current; }
+
+InputBox* InputBox::ask(const InputBoxSpec& spec, std::function<void(QString)> answered)
+{
+    auto* box = new InputBox(spec);
+    g_current = box;
+    QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
+        const QString text = result == QDialog::Accepted ? box->text() : QString();
+        if (g_current == box)
+            g_current = nullptr;
+        answered(text);
+    });
+    box->open();
+    return box;
+}
+
+void InputBox::askUntil(const InputBoxSpec& spec, std::function<bool(const QString&)> acceptable,
+                        std::function<void(QString)> answered)
+{
+    ask(spec, [spec, acceptable, answered](QString text) {
+        if (text.isEmpty() || acceptable(text))
+            answered(text);
+        else
+            askUntil(spec, acceptable, answered);
+    });
+}
+
+}  // namespace shell

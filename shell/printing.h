@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Printing a window as one page. Where the machine has no printer, the page is offered as a
+// PDF file instead, so the print button never does nothing.
+namespace shell {
+
+// Renders the window (its client area as shown, with its controls) onto one page of a PDF.
+bool printToPdf(QWidget* window, const QString& path);
+
+// Prints on the default printer, or asks where to save a PDF when there is none; `done` runs
+// once the page is out or the question is closed.
+void printWindow(QWidget* window, std::function<void()> done);
+
+}  // namespace shell

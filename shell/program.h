@@ -1,0 +1,73 @@
+#pragma once
+
+#include "cover_window.h"
+#include "services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// One topic program run: its calibration value, cover window, sub-menu, clock, timers and
+// random generator. Windows reach all of these through the Program they are given.
+namespace shell {
+
+// The time one million sine evaluations take, measured by `clock`: the sine of every whole
+// number from `first` to 1,000,000. 0 when the clock did not advance.
+double measureCalibration(Clock& clock, int first);
+
+struct ProgramSetup {
+    QString name;                 // the deliverable, for messages
+    int calibrationFirst = 1;     // 0 in Zeiger and wavephasor, 1 elsewhere
+    double fallbackCalibration = 0.2;
+    // Builds the topic's sub-menu window; called at start and after every menu button.
+    std::function<QWidget*(class Program&)> makeSubMenu;
+};
+
+struct Services {
+    Clock& clock;
+    Scheduler& scheduler;
+    std::uint64_t seed;
+    std::function<void()> quit;   // ends the event loop
+};
+
+class Program {
+public:
+    Program(ProgramSetup setup, Services services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Loads the sub-menu: centre it, calibrate on the first load only, fall back where the
+    // clock did not advance, show the cover and then the sub-menu in front of it.
+    QWidget* showSubMenu();
+    // The end button: closes every window of the program and ends it.
+    void end();
+    bool ending() const { return ending_; }
+
+    double calibration() const { return calibration_; }
+    bool calibrated() const { return calibrated_; }
+    int calibrationRuns() const { return calibrationRuns_; }
+    void setCalibration(double seconds) { calibration_ = seconds; calibrated_ = true; }
+
+    CoverWindow& cover();
+    QWidget* subMenu() const { return subMenu_; }
+    Scheduler& scheduler() { return services_.scheduler; }
+    Clock& clock() { return services_.clock; }
+    Random& random() { return random_; }
+    const ProgramSetup& setup() const { return setup_; }
+
+private:
+    ProgramSetup setup_;
+    Services services_;
+    Random random_;
+    std::unique_ptr<CoverWindow> cover_;
+    QPointer<QWidget> subMenu_;
+    double calibration_ = 0;
+    bool calibrated_ = false;
+    int calibrationRuns_ = 0;
+    bool ending_ = false;
+};
+
+}  // namespace shell

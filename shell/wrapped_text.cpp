@@ -1,0 +1,98 @@
+#include "wrapped_text.h"
+
+namespace shell::wrapped_text {
+
+QString withoutMnemonic(const QString& text, int* mnemonicIndex)
+{
+    QString out;
+    out.reserve(text.size());
+    if (mnemonicIndex)
+        *mnemonicIndex = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != u'&' && mnemonicIndex && *mnemonicIndex < 0)
+                *mnemonicIndex = static_cast<int>(out.size());
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+QStringList lines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList result;
+    const QStringList hardLines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n');
+    for (const QString& hard : hardLines) {
+        QString line;
+        qsizetype i = 0;
+        bool lineHasWord = false;
+        while (i < hard.size()) {
+            const qsizetype blanksStart = i;
+            while (i < hard.size() && hard[i] == u' ')
+                ++i;
+            const QString blanks = hard.mid(blanksStart, i - blanksStart);
+            const qsizetype wordStart = i;
+            while (i < hard.size() && hard[i] != u' ')
+                ++i;
+            const QString word = hard.mid(wordStart, i - wordStart);
+            if (word.isEmpty()) {
+                // Trailing blanks stay only where they fit.
+                if (metrics.horizontalAdvance(line + blanks) <= width)
+                    line += blanks;
+                break;
+            }
+            const QString candidate = line + blanks + word;
+            if (!lineHasWord || metrics.horizontalAdvance(candidate) <= width) {
+                line = candidate;
+            } else {
+                result << line;
+                line = word;
+            }
+            lineHasWord = true;
+        }
+        result << line;
+    }
+    return result;
+}
+
+void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
+           bool underline)
+{
+    int mnemonic = -1;
+    const QString text = withoutMnemonic(textWithMnemonic, &mnemonic);
+    const QFontMetrics metrics(painter.font());
+    const QStringList wrapped = lines(text, metrics, rect.width());
+    const int lineHeight = metrics.height();
+    const int blockHeight = lineHeight * static_cast<int>(wrapped.size());
+    int y = rect.top();
+    if (alignment & Qt::AlignVCenter)
+        y = rect.top() + (rect.height() - blockHeight) / 2;
+    else if (alignment & Qt::AlignBottom)
+        y = rect.bottom() - blockHeight;
+
+    // Find the access letter's line by walking the wrapped lines through the text.
+    int consumed = 0;
+    for (const QString& line : wrapped) {
+        const int width = metrics.horizontalAdvance(line);
+        int x = rect.left();
+        if (alignment & Qt::AlignHCenter)
+            x = rect.left() + (rect.width() - width) / 2;
+        else if (alignment & Qt::AlignRight)
+            x = rect.right() - width;
+        painter.drawText(QPoint(x, y + metrics.ascent()), line);
+
+        const int at = static_cast<int>(text.indexOf(line, consumed));
+        if (underline && mnemonic >= 0 && at >= 0 && mnemonic >= at && mnemonic < at + line.size()) {
+            const int ux = x + metrics.horizontalAdvance(line.left(mnemonic - at));
+            const int uw = metrics.horizontalAdvance(line.at(mnemonic - at));
+            const int uy = y + metrics.ascent() + metrics.underlinePos();
+            painter.drawLine(ux, uy, ux + uw - 1, uy);
+        }
+        if (at >= 0)
+            consumed = at + static_cast<int>(line.size());
+        y += lineHeight;
+    }
+}
+
+}  // namespace shell::wrapped_text
