@@ -128,6 +128,8 @@ void WindowTest::startsWithMenuBarCaptionAndFonts()
                                     "alles löschen", "Info", "Ende"}));
     QCOMPARE(QFontInfo(QFont("MS Sans Serif")).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(QFont("Arial")).family(), QStringLiteral("Liberation Sans"));
+    for (QWidget* w : {static_cast<QWidget*>(window_->menuBar()), static_cast<QWidget*>(input())})
+        QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(window_->centralWidget()->size(), slitpattern::FormView::designSize());
 }
 

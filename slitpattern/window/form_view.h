@@ -14,7 +14,8 @@ class PhasorPicture;
 class PatternStrip;
 
 namespace form {
-constexpr QSizeF clientSize{10545, 7995};
+// Wide enough for the "90°" label centred on the strip's right end.
+constexpr QSizeF clientSize{10665, 7995};
 constexpr QRectF phasorPicture{5400, 0, 5055, 5055};
 constexpr QRectF patternStrip{120, 5160, 10335, 2535};
 constexpr double tickTop = 7680;

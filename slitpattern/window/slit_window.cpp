@@ -109,11 +109,16 @@ SlitWindow::SlitWindow(QWidget* parent)
     connect(rangeMessage_, &QDialog::finished, this, &SlitWindow::reopenQuestionLater);
 
     info_ = new QMessageBox(QMessageBox::NoIcon, programTitle(),
-                            QStringLiteral("slitpattern – Interferenz an 2 bis 7 Spalten, "
+                            QStringLiteral("slitpattern\nInterferenz an 2 bis 7 Spalten, "
                                            "erklärt mit Zeigern\nVersion " SLITPATTERN_VERSION),
                             QMessageBox::Ok, this);
     info_->setObjectName(QStringLiteral("Info"));
     info_->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+
+    // Dialogs are windows of their own and do not inherit the main window's font.
+    for (QWidget* dialog : {static_cast<QWidget*>(input_), static_cast<QWidget*>(rangeMessage_),
+                            static_cast<QWidget*>(info_)})
+        dialog->setFont(font());
 
     resize(designSize());
     move((kWindowPosition / kTwipsPerPixel).toPoint());
