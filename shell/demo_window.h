@@ -36,7 +36,7 @@ public:
 
     // A click on the run button made by the program; it counts also while the button is
     // disabled or hidden.
-    void pressRun() { runner_.runClick(); }
+    void pressRun() { runner_.pressRun(); }
     // The menu button's steps, run once however the window is left.
     void leave();
     ExplanationWindow* showExplanation();

@@ -82,6 +82,13 @@ void Runner::runClick()
         enter();
 }
 
+void Runner::pressRun()
+{
+    if (pumpPending_ && holds_ == 0)
+        afterPump();
+    runClick();
+}
+
 void Runner::afterExplanation(TextKind kind)
 {
     switch (kind) {
@@ -102,6 +109,7 @@ void Runner::afterExplanation(TextKind kind)
 void Runner::leave()
 {
     quit_ = true;
+    pumpPending_ = false;
     deferred_.clear();
     ++generation_;
 }
@@ -137,6 +145,7 @@ void Runner::enter()
 void Runner::startFresh()
 {
     ++generation_;
+    pumpPending_ = false;
     script_ = makeScript_();
     continuation_ = script_.handle();
     state_ = State::Running;
@@ -191,19 +200,29 @@ void Runner::drive()
         case CheckKind::Resume:
         case CheckKind::Pass:
             stage_ = pendingStage_;
-            post(std::chrono::microseconds(0), [this] { afterPump(); });
+            postPump();
             return;
         case CheckKind::Frame:
-            post(std::chrono::microseconds(0), [this] { afterPump(); });
+            postPump();
             return;
         }
     }
 }
 
-// The event pump has run: pending clicks and slider moves are handled, the screen shows the
-// image. Now the check decides.
+// The check returns to the event loop, which handles pending clicks and slider moves and
+// shows the image; then the check decides.
+void Runner::postPump()
+{
+    pumpPending_ = true;
+    post(std::chrono::microseconds(0), [this] {
+        if (pumpPending_)
+            afterPump();
+    });
+}
+
 void Runner::afterPump()
 {
+    pumpPending_ = false;
     if (quit_)
         return;
     switch (pendingKind_) {

@@ -46,6 +46,9 @@ public:
 
     // What the controls do.
     void runClick();
+    // A click made by the program right after the script reached a check: that check's event
+    // pump has nothing pending and completes first, as it would have before the click.
+    void pressRun();
     void againClick() { again_ = true; }
     void afterExplanation(TextKind kind);
     void leave();     // quit flag: nothing of the script runs any more
@@ -132,6 +135,7 @@ private:
     void enter();
     void drive();
     void afterPump();
+    void postPump();
     void pauseHere(Continue how);
     void scheduleDelay();
     void post(std::chrono::microseconds delay, std::function<void()> step);
@@ -162,6 +166,7 @@ private:
     bool again_ = false;
     double dtt_ = 0.2;
     int holds_ = 0;
+    bool pumpPending_ = false;
     std::vector<std::function<void()>> deferred_;
 };
 

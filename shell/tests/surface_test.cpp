@@ -1,0 +1,219 @@
+#include <QtTest>
+
+#include "surface.h"
+#include "units.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace shell;
+
+namespace {
+
+// The scale of the first demonstration: 670 x 500 units on 11880 x 8625 twips.
+std::unique_ptr<Surface> makeSurface()
+{
+    auto s = std::make_unique<Surface>(nullptr, QSize(11880, 8625), SurfaceScale{17.73134, 17.25}, Qt::white);
+    s->drawWidth = 2;
+    return s;
+}
+
+int countColour(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+QRect boundsOf(const QImage& image, const QColor& colour)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+}  // namespace
+
+class SurfaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wipingInTheBackgroundColourLeavesNoTrace();
+    void wipingACrossingFigureWipesItsCrossingToo();
+    void patternedLinesAreSolidAboveWidthOne();
+    void circleRadiusCountsInUnitsOfX();
+    void arcWrapsThroughZero();
+    void clearRestoresFrozenPicture();
+    void lineWithEqualEndsIsOneDot();
+    void printCutsAtTheEdgeAndNeverWraps();
+    void printZonesAndSeparators();
+    void hostileCoordinatesAreClipped();
+};
+
+void SurfaceTest::wipingInTheBackgroundColourLeavesNoTrace()
+{
+    auto s = makeSurface();
+    const QImage clean = s->image().copy();
+    const auto figure = [&](const QColor& c) {
+        s->line({100, 155}, {152.3, 117.9}, c);
+        s->circle({152.3, 117.9}, 3, c);
+        s->drawWidth = 1;
+        s->drawStyle = DrawStyle::Dot;
+        s->line({152.3, 117.9}, {216, 117.9}, c);
+        s->drawStyle = DrawStyle::Solid;
+        s->drawWidth = 2;
+        s->foreColor = c;
+        s->setFontSize(12);
+        s->printAt(100, 310, QStringLiteral("Wie groß ist hier die Periodendauer T?"));
+    };
+    figure(Qt::red);
+    QVERIFY(s->image() != clean);
+    figure(Qt::white);
+    QCOMPARE(s->image(), clean);
+}
+
+void SurfaceTest::wipingACrossingFigureWipesItsCrossingToo()
+{
+    auto s = makeSurface();
+    s->line({50, 100}, {300, 100}, Qt::black);
+    s->line({100, 50}, {100, 150}, Qt::red);
+    s->line({100, 50}, {100, 150}, Qt::white);
+    QCOMPARE(s->pixelAt({100, 100}), QColor(Qt::white));
+    QCOMPARE(s->pixelAt({200, 100}), QColor(Qt::black));
+}
+
+void SurfaceTest::patternedLinesAreSolidAboveWidthOne()
+{
+    auto s = makeSurface();
+    s->drawStyle = DrawStyle::Dot;
+    s->drawWidth = 2;
+    s->line({10, 50}, {300, 50}, Qt::black);
+    s->drawWidth = 1;
+    s->line({10, 100}, {300, 100}, Qt::black);
+    const QImage& img = s->image();
+    const int y2 = s->toDevice({0, 50}).y(), y1 = s->toDevice({0, 100}).y();
+    int gaps2 = 0, gaps1 = 0;
+    for (int x = s->toDevice({20, 0}).x(); x < s->toDevice({290, 0}).x(); ++x) {
+        gaps2 += img.pixelColor(x, y2) != Qt::black;
+        gaps1 += img.pixelColor(x, y1) != Qt::black;
+    }
+    QCOMPARE(gaps2, 0);
+    QVERIFY(gaps1 > 50);   // the thin dotted line keeps its pattern
+}
+
+void SurfaceTest::circleRadiusCountsInUnitsOfX()
+{
+    auto s = makeSurface();
+    s->drawWidth = 1;
+    s->circle({300, 250}, 30, Qt::blue);
+    const QRect r = boundsOf(s->image(), Qt::blue);
+    const double expectedDiameter = 2 * 30 * 17.73134 / 15;   // about 71 pixels
+    QVERIFY2(std::abs(r.width() - expectedDiameter) <= 2, qPrintable(QString::number(r.width())));
+    QVERIFY2(std::abs(r.height() - expectedDiameter) <= 2, qPrintable(QString::number(r.height())));
+    // Radius 3 in this window is about 53 twips, in both directions.
+    auto small = makeSurface();
+    small->drawWidth = 1;
+    small->circle({300, 250}, 3, Qt::blue);
+    const QRect sr = boundsOf(small->image(), Qt::blue);
+    QVERIFY(std::abs(sr.width() - sr.height()) <= 1);
+    QVERIFY(std::abs(Units::twips(sr.width() - 1) / 2 - 53.2) < 10);
+}
+
+void SurfaceTest::arcWrapsThroughZero()
+{
+    auto s = makeSurface();
+    s->drawWidth = 1;
+    // From 270 degrees through 0 to 90 degrees: the right half only.
+    s->arc({300, 250}, 40, 1.5 * std::numbers::pi, 0.5 * std::numbers::pi, Qt::red);
+    const QRect r = boundsOf(s->image(), Qt::red);
+    const int centreX = s->toDevice({300, 250}).x();
+    QVERIFY(r.left() >= centreX - 1);
+    QVERIFY(r.right() > centreX + 40);
+    // A negative end angle also draws the radius to it.
+    auto pie = makeSurface();
+    pie->drawWidth = 1;
+    pie->arc({300, 250}, 40, 0, -0.5 * std::numbers::pi, Qt::red);
+    QCOMPARE(pie->pixelAt({300, 230}), QColor(Qt::red));
+}
+
+void SurfaceTest::clearRestoresFrozenPicture()
+{
+    auto s = makeSurface();
+    s->filledBox({10, 10}, {50, 50}, Qt::green);
+    s->freeze();
+    s->filledBox({100, 100}, {150, 150}, Qt::red);
+    s->currentX = 77;
+    s->clear();
+    QCOMPARE(s->pixelAt({30, 30}), QColor(Qt::green));
+    QCOMPARE(s->pixelAt({120, 120}), QColor(Qt::white));
+    QCOMPARE(s->currentX, 0.0);
+    s->setBackgroundPicture({});
+    s->clear();
+    QCOMPARE(s->pixelAt({30, 30}), QColor(Qt::white));
+}
+
+void SurfaceTest::lineWithEqualEndsIsOneDot()
+{
+    auto s = makeSurface();
+    s->drawWidth = 3;
+    s->line({200, 200}, {200, 200}, Qt::black);
+    QCOMPARE(countColour(s->image(), Qt::black), 9);
+    QCOMPARE(s->currentX, 200.0);
+}
+
+void SurfaceTest::printCutsAtTheEdgeAndNeverWraps()
+{
+    auto s = makeSurface();
+    s->setFontSize(12);
+    s->printAt(640, 100, QStringLiteral("IIIIIIIIIIIIIIIIIIIIIIIIIIIIII"));
+    const QImage& img = s->image();
+    const QRect r = boundsOf(img, Qt::black);
+    QVERIFY(r.right() >= img.width() - 6);   // runs up to the edge and is cut there
+    QVERIFY(r.bottom() < s->toDevice({0, 120}).y());   // and nothing on a second line
+    QCOMPARE(s->currentX, 0.0);
+    QVERIFY(s->currentY > 100 && s->currentY < 125);
+}
+
+void SurfaceTest::printZonesAndSeparators()
+{
+    auto s = makeSurface();
+    s->setFontSize(10);
+    s->currentX = 0;
+    s->currentY = 20;
+    s->print({QStringLiteral("a"), NextZone{}, QStringLiteral("b")}, PrintEnd::Stay);
+    const double afterB = s->currentX;
+    QVERIFY(afterB > 30);   // "b" stands in the second zone, 14 characters on
+    QCOMPARE(s->currentY, 20.0);   // ";" at the end keeps the line
+    s->print({2.5});
+    QCOMPARE(s->currentX, 0.0);
+    QVERIFY(s->currentY > 20);
+}
+
+void SurfaceTest::hostileCoordinatesAreClipped()
+{
+    auto s = makeSurface();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QImage clean = s->image().copy();
+    s->line({10, 10}, {nan, 10}, Qt::black);
+    s->line({inf, 10}, {10, 10}, Qt::black);
+    s->circle({nan, 10}, 5, Qt::black);
+    s->circle({10, 10}, inf, Qt::black);
+    s->point({1e300, -1e300}, Qt::black);
+    s->box({0, 0}, {nan, 5}, Qt::black);
+    s->printAt(nan, inf, QStringLiteral("x"));
+    s->foreColor = Qt::white;
+    s->printAt(0, 0, QStringLiteral("x"));   // printing still works afterwards
+    QCOMPARE(s->image(), clean);
+    // A line to a huge point still shows its visible part, in the right direction.
+    s->line({0, 100}, {1e12, 100}, Qt::black);
+    QCOMPARE(s->pixelAt({600, 100}), QColor(Qt::black));
+}
+
+QTEST_MAIN(SurfaceTest)
+#include "surface_test.moc"
