@@ -218,7 +218,8 @@ void buildControls(QWidget* parent, const std::vector<ControlSpec>& table, Contr
             w->move(Units::px(spec.x), Units::px(spec.y));   // a surface keeps its own size
         if (spec.isAutoSize) {
             const QFontMetrics m(w->font());
-            w->resize(m.horizontalAdvance(wrapped_text::withoutMnemonic(spec.text)) + 2, m.height());
+            const QString shown = wrapped_text::withoutMnemonic(spec.text);
+            w->resize(wrapped_text::measuredWidth(m, shown, wrapped_text::fittedToSansSerif(w->font())) + 2, m.height());
         }
         w->setVisible(spec.isVisible);
         w->raise();

@@ -19,8 +19,34 @@ QString withoutMnemonic(const QString& text, int* mnemonicIndex)
     return out;
 }
 
-QStringList lines(const QString& text, const QFontMetrics& metrics, int width)
+bool fittedToSansSerif(const QFont& font)
 {
+    return font.family() == QStringLiteral("MS Sans Serif");
+}
+
+int measuredWidth(const QFontMetrics& metrics, const QString& text, bool sansSerifFit)
+{
+    const int width = metrics.horizontalAdvance(text);
+    if (!sansSerifFit)
+        return width;
+    qsizetype runBlanks = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype j = i;
+        while (j < text.size() && text[j] == u' ')
+            ++j;
+        if (j - i >= 2)
+            runBlanks += j - i;
+        i = j == i ? i + 1 : j;
+    }
+    const double perCharacter = 0.022 * metrics.height();   // about 0.4 pixels at 16-pixel type
+    const double extra = perCharacter * static_cast<double>(text.size()) +
+                         0.5 * metrics.horizontalAdvance(u' ') * static_cast<double>(runBlanks);
+    return width + static_cast<int>(extra + 0.5);
+}
+
+QStringList lines(const QString& text, const QFontMetrics& metrics, int width, bool sansSerifFit)
+{
+    const auto fits = [&](const QString& s) { return measuredWidth(metrics, s, sansSerifFit) <= width; };
     QStringList result;
     const QStringList hardLines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n');
     for (const QString& hard : hardLines) {
@@ -38,12 +64,12 @@ QStringList lines(const QString& text, const QFontMetrics& metrics, int width)
             const QString word = hard.mid(wordStart, i - wordStart);
             if (word.isEmpty()) {
                 // Trailing blanks stay only where they fit.
-                if (metrics.horizontalAdvance(line + blanks) <= width)
+                if (fits(line + blanks))
                     line += blanks;
                 break;
             }
             const QString candidate = line + blanks + word;
-            if (!lineHasWord || metrics.horizontalAdvance(candidate) <= width) {
+            if (!lineHasWord || fits(candidate)) {
                 line = candidate;
             } else {
                 result << line;
@@ -62,7 +88,7 @@ void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic
     int mnemonic = -1;
     const QString text = withoutMnemonic(textWithMnemonic, &mnemonic);
     const QFontMetrics metrics(painter.font());
-    const QStringList wrapped = lines(text, metrics, rect.width());
+    const QStringList wrapped = lines(text, metrics, rect.width(), fittedToSansSerif(painter.font()));
     const int lineHeight = metrics.height();
     const int blockHeight = lineHeight * static_cast<int>(wrapped.size());
     int y = rect.top();

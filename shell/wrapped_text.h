@@ -11,7 +11,14 @@
 namespace shell::wrapped_text {
 
 QString withoutMnemonic(const QString& text, int* mnemonicIndex = nullptr);
-QStringList lines(const QString& text, const QFontMetrics& metrics, int width);
+// The texts were fitted to "MS Sans Serif", a bitmap font somewhat wider than its stand-in,
+// in which a run of blanks that fills a line pushes the next word onto the next one. Breaks
+// are therefore decided on a width that adds what the original font had more: a little per
+// character, and half a blank more for each blank of a run of two or more. Arial's stand-in
+// has Arial's widths and is measured as it is.
+bool fittedToSansSerif(const QFont& font);
+int measuredWidth(const QFontMetrics& metrics, const QString& text, bool sansSerifFit);
+QStringList lines(const QString& text, const QFontMetrics& metrics, int width, bool sansSerifFit = false);
 // Paints the text wrapped into the rectangle; the horizontal alignment applies to each line,
 // the vertical one to the block. The access letter is underlined when `underline` is set.
 void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
