@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/geometry.h"
+#include "model/wave_point.h"
 
 // Two transverse waves of equal wavelength and amplitude, one running to the right (row a,
 // red), one to the left (row b, blue), and their sum phasor by phasor (row c): red phasor,

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/geometry.h"
+#include "model/wave_point.h"
 
 // A wave shown as a row of 21 rotating phasors, in two modes of one window: a running wave
 // (equal lengths, phases advancing along x) and a standing wave (lengths varying along x,
