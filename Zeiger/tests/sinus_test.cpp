@@ -5,6 +5,9 @@
 #include "headless.h"
 #include "printing.h"
 
+#include <QFileDialog>
+#include <QPrinterInfo>
+
 using namespace shell;
 using zeiger::frmSinus;
 using zeiger::frmZeiger1;
@@ -12,6 +15,7 @@ using zeiger::frmZeiger1;
 namespace {
 
 const QColor kRed(254, 0, 0);
+constexpr double SinePhasorStep = 0.05;
 
 // The program as a user meets it: sub-menu first, then 1a from its button.
 struct Run {
@@ -45,6 +49,7 @@ private slots:
     void explanationWindowHaltsTheAnimationAndStopsIt();
     void speedSliderSetsTheFrameDelay();
     void windowPrintsToOnePdfPage();
+    void printButtonWithoutPrinterSavesAPdfAndFreezesThePicture();
 };
 
 void SinusTest::openingDrawsTheIntroAndOneClickStartsTheAnimation()
@@ -214,6 +219,35 @@ void SinusTest::windowPrintsToOnePdfPage()
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+}
+
+void SinusTest::printButtonWithoutPrinterSavesAPdfAndFreezesThePicture()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer; the button would print on it");
+    Run r;
+    r.openSinus();
+    r.click("cmdStart");
+    while (r.window->framesDrawn() < 60)
+        r.headless.scheduler.runNext();
+    r.click("cmdPrint");
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Kein Drucker gefunden – Seite als PDF speichern"));
+    const int frames = r.window->framesDrawn();
+    r.headless.settle();
+    QCOMPARE(r.window->framesDrawn(), frames);   // the script waits for the question
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frmSinus.pdf");
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();   // "Speichern"
+    QVERIFY(QFileInfo(path).size() > 1000);
+    // The printed picture became the background: the again button restarts on top of it.
+    r.click("cmdzuruck");
+    r.settle();
+    QCOMPARE(r.window->framesDrawn(), 1);
+    const double t = 40 * SinePhasorStep;
+    QCOMPARE(r.window->surface().pixelAt({218 + 20 * t, 155 - 40 * std::sin(t)}), kRed);
 }
 
 QTEST_MAIN(SinusTest)
