@@ -49,6 +49,8 @@ private slots:
     void explanationWindowHaltsTheAnimationAndStopsIt();
     void speedSliderSetsTheFrameDelay();
     void windowPrintsToOnePdfPage();
+    void closingTheWindowRunsTheMenuStepsOnce();
+    void endButtonClosesEveryWindowInOneClick();
     void printButtonWithoutPrinterSavesAPdfAndFreezesThePicture();
 };
 
@@ -219,6 +221,33 @@ void SinusTest::windowPrintsToOnePdfPage()
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+}
+
+void SinusTest::closingTheWindowRunsTheMenuStepsOnce()
+{
+    Run r;
+    r.openSinus();
+    r.click("cmdStart");
+    r.headless.scheduler.runNext();
+    QPointer<frmSinus> window = r.window;
+    window->close();   // closed by the window manager, not by the menu button
+    QVERIFY(r.menu() && r.menu()->isVisible());
+    QPointer<QWidget> menu = r.menu();
+    window->close();
+    QCOMPARE(r.menu(), menu.data());   // the steps ran once: no second sub-menu
+    r.settle();
+    QVERIFY(!window);
+}
+
+void SinusTest::endButtonClosesEveryWindowInOneClick()
+{
+    Run r;
+    r.headless.program.showSubMenu();
+    QVERIFY(r.headless.program.cover().isVisible());
+    QTest::mouseClick(r.menu()->button("CommandEnd"), Qt::LeftButton);
+    QCOMPARE(r.headless.quitRequests, 1);
+    QVERIFY(!r.headless.program.cover().isVisible());
+    QVERIFY(!r.menu() || !r.menu()->isVisible());
 }
 
 void SinusTest::printButtonWithoutPrinterSavesAPdfAndFreezesThePicture()

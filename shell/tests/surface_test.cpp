@@ -53,6 +53,7 @@ private slots:
     void printCutsAtTheEdgeAndNeverWraps();
     void printZonesAndSeparators();
     void hostileCoordinatesAreClipped();
+    void mouseEventsArriveInLogicalUnits();
 };
 
 void SurfaceTest::wipingInTheBackgroundColourLeavesNoTrace()
@@ -213,6 +214,23 @@ void SurfaceTest::hostileCoordinatesAreClipped()
     // A line to a huge point still shows its visible part, in the right direction.
     s->line({0, 100}, {1e12, 100}, Qt::black);
     QCOMPARE(s->pixelAt({600, 100}), QColor(Qt::black));
+}
+
+void SurfaceTest::mouseEventsArriveInLogicalUnits()
+{
+    auto s = makeSurface();
+    QPointF pressedAt, clickedAt;
+    Qt::MouseButton clickedWith = Qt::NoButton;
+    connect(s.get(), &Surface::mousePressed, this, [&](Qt::MouseButton, Qt::KeyboardModifiers, QPointF at) { pressedAt = at; });
+    connect(s.get(), &Surface::clicked, this, [&](Qt::MouseButton b, QPointF at) {
+        clickedWith = b;
+        clickedAt = at;
+    });
+    const QPoint device = s->toDevice({335, 250});
+    QTest::mouseClick(s.get(), Qt::RightButton, {}, device);
+    QCOMPARE(clickedWith, Qt::RightButton);
+    QVERIFY(std::abs(clickedAt.x() - 335) < 1 && std::abs(clickedAt.y() - 250) < 1);
+    QCOMPARE(pressedAt, clickedAt);
 }
 
 QTEST_MAIN(SurfaceTest)
