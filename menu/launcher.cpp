@@ -27,6 +27,7 @@ void Launcher::start()
     connect(title_->button("cmdBeginn"), &QPushButton::clicked, this, &Launcher::showMenu);
     connect(title_->button("CommandEnde"), &QPushButton::clicked, this, &Launcher::end);
     cover_->showOverScreen();
+    cover_->keepInFront(title_);
     title_->show();
     title_->raise();
     title_->activateWindow();
@@ -49,6 +50,7 @@ void Launcher::showMenu()
         connect(menu_, &frmMenu4::closedOtherwise, this, &Launcher::end);
     }
     menu_->centre();
+    cover_->keepInFront(menu_);
     menu_->show();
     menu_->raise();
     menu_->activateWindow();
@@ -62,6 +64,7 @@ void Launcher::showHints()
         connect(hints_->button("cmdW"), &QPushButton::clicked, this, &Launcher::backToMenu);
     }
     hints_->centre(0.5, 0.4);   // a little above the centre
+    cover_->keepInFront(hints_);
     hints_->show();
     hints_->raise();
     hints_->activateWindow();

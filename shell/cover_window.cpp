@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace shell {
 
@@ -24,7 +25,14 @@ void CoverWindow::showOverScreen()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     show();
-    lower();
+}
+
+void CoverWindow::keepInFront(QWidget* window)
+{
+    winId();
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(windowHandle());
 }
 
 void CoverWindow::paintEvent(QPaintEvent*)

@@ -11,6 +11,8 @@ class CoverWindow : public QWidget {
 public:
     explicit CoverWindow(QWidget* parent = nullptr);
     void showOverScreen();
+    // The program's own windows stay in front of the cover: they become its transients.
+    void keepInFront(QWidget* window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

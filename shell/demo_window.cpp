@@ -24,6 +24,7 @@ DemoWindow::DemoWindow(Program& program, const DemoSetup& setup)
     runner_.setCalibration([&program] { return program.calibration(); });
     wireStandardControls();
     centre();
+    program.cover().keepInFront(this);
 }
 
 DemoWindow::~DemoWindow() = default;

@@ -58,6 +58,7 @@ QWidget* Program::showSubMenu()
     if (calibration_ == 0)
         calibration_ = setup_.fallbackCalibration;
     cover().showOverScreen();
+    cover().keepInFront(subMenu_);
     subMenu_->show();
     subMenu_->raise();
     subMenu_->activateWindow();
