@@ -192,8 +192,10 @@ void Runner::drive()
                 start();
             return;
         case CheckKind::Pause:
+            // A toggle window's pause point always stops; one click goes on.
             stage_ = pendingStage_;
-            runFlag_ = protocol_ == Protocol::Toggle ? 0 : runFlag_;
+            if (protocol_ == Protocol::Toggle)
+                runFlag_ = 0;
             setCaption(kWeiter);
             pauseHere(Continue::Direct);
             return;
@@ -228,7 +230,7 @@ void Runner::afterPump()
     switch (pendingKind_) {
     case CheckKind::Resume:
         emit runButtonEnabled();
-        if ((protocol_ == Protocol::Arming && runFlag_ == 0) || (protocol_ == Protocol::Toggle && runFlag_ == 0)) {
+        if (runFlag_ == 0) {
             setCaption(kWeiter);
             pauseHere(Continue::Direct);
             return;
@@ -248,7 +250,7 @@ void Runner::afterPump()
             return;
         }
         stage_ = pendingStage_;
-        if ((protocol_ == Protocol::Arming && runFlag_ == 1) || (protocol_ == Protocol::Toggle && runFlag_ == 0)) {
+        if (stopRequested()) {
             setCaption(kWeiter);
             pauseHere(Continue::AfterDelay);
             return;

@@ -142,6 +142,8 @@ private:
     void whenFree(std::function<void()> step);
     void resumeWhenFree() { whenFree([this] { drive(); }); }
     void setCaption(const QString& caption) { emit captionChanged(caption); }
+    // Variant A asks to stop with run flag 1, variant B with run flag 0.
+    bool stopRequested() const { return runFlag_ == (protocol_ == Protocol::Arming ? 1 : 0); }
 
     Protocol protocol_;
     Scheduler& scheduler_;
