@@ -23,7 +23,7 @@ WindowSpec titleTable()
                   "mit rotierenden Zeigern,  Huygens-Prinzip,  Interferenz und Beugung,  Kohärenz,  "
                   "Polarisation und EPR-Paradoxon.")
                 .pt(12).foreground(blue).background(paper),
-            label("Label1", 720, 3960, 3600, 300, "Für den Unterricht und zum Selbststudium.").pt(9.75).foreground(blue).background(paper),
+            label("Label1", 720, 3960, 5000, 300, "Für den Unterricht und zum Selbststudium.").pt(9.75).foreground(blue).background(paper),
             label("Label2", 6120, 3960, 2295, 300, "Version 1.0").pt(9.75).foreground(blue).background(paper).rightAligned(),
             button("cmdBeginn", 2040, 4740, 1950, 615, "&Zum  Menü").pt(12).background(grey),
             button("CommandEnde", 4920, 4740, 1950, 615, "&Ende ").pt(12).background(grey),

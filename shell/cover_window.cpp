@@ -8,12 +8,12 @@
 namespace shell {
 
 CoverWindow::CoverWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::WindowTransparentForInput),
+    // A tool window stays out of the task bar. It reacts to no input; it must still catch
+    // the clicks on it, or they would reach the launcher's windows behind it.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       picture_(QStringLiteral(":/assets/cover.png"))
 {
     setObjectName(QStringLiteral("Form1"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);

@@ -22,8 +22,19 @@ double measureCalibration(Clock& clock, int first)
     return static_cast<double>(t1 - t0);
 }
 
+// The sub-menu has no close box; a window manager that closes it anyway (Alt+F4) ends the
+// program as "Hauptmenü; Ende" does, instead of leaving the user before a bare cover.
+bool Program::CloseGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && event->spontaneous()) {
+        program.end();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 Program::Program(ProgramSetup setup, Services services)
-    : setup_(std::move(setup)), services_(std::move(services)), random_(services_.seed)
+    : setup_(std::move(setup)), services_(std::move(services)), random_(services_.seed), closeGuard_(*this)
 {
 }
 
@@ -47,6 +58,7 @@ QWidget* Program::showSubMenu()
     if (!subMenu_) {
         subMenu_ = setup_.makeSubMenu(*this);
         subMenu_->setAttribute(Qt::WA_DeleteOnClose);
+        subMenu_->installEventFilter(&closeGuard_);
     }
     if (auto* fixed = qobject_cast<FixedWindow*>(subMenu_.data()))
         fixed->centre();

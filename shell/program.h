@@ -59,9 +59,16 @@ public:
     const ProgramSetup& setup() const { return setup_; }
 
 private:
+    struct CloseGuard : QObject {
+        explicit CloseGuard(Program& p) : program(p) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+        Program& program;
+    };
+
     ProgramSetup setup_;
     Services services_;
     Random random_;
+    CloseGuard closeGuard_;
     std::unique_ptr<CoverWindow> cover_;
     QPointer<QWidget> subMenu_;
     double calibration_ = 0;
