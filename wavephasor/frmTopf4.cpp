@@ -340,8 +340,8 @@ void frmTopf4::drawRowC(const StepContent& c)
             s.circle(at(previous.redTip), L::tipRadius, erase);
             s.line(at(previous.redTip), at(previous.blueTip), erase);
             s.circle(at(previous.blueTip), L::tipRadius, erase);
+            // The black sum ends on the blue tip, whose circle is wiped already.
             s.line(at(previous.centre), at(previous.blueTip), erase);
-            s.circle(at(previous.blueTip), L::tipRadius, erase);
         }
         previous = waves_.sum(i);
         if (c.rowCRed) {
