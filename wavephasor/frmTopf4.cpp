@@ -116,8 +116,8 @@ frmTopf4::frmTopf4(Program& program) : DemoWindow(program, topf4Setup())
     // The caption of this window's run button stays "Weiter"; the runner's captions are for
     // the shared protocols.
     disconnect(&runner(), &Runner::captionChanged, run, nullptr);
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    connect(enter, &QShortcut::activated, run, &QPushButton::click);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, run, &QPushButton::click);
     connect(button("cmdtext"), &QPushButton::clicked, this, &frmTopf4::showText);
     // Printing here leaves the picture as it is: the next run click clears it for good.
     disconnect(button("cmdDruck"), &QPushButton::clicked, this, nullptr);
