@@ -1,5 +1,8 @@
 #include "frmZeiger1.h"
 
+#include "frmAddition.h"
+#include "frmPendel.h"
+#include "frmSchwebung.h"
 #include "frmSinus.h"
 
 namespace zeiger {
@@ -35,6 +38,9 @@ WindowSpec menuTable()
 frmZeiger1::frmZeiger1(Program& program) : FixedWindow(menuTable()), program_(program)
 {
     connect(button("cmda"), &QPushButton::clicked, this, &frmZeiger1::openSinus);
+    connect(button("cmde"), &QPushButton::clicked, this, &frmZeiger1::openAddition);
+    connect(button("cmdS"), &QPushButton::clicked, this, &frmZeiger1::openSchwebung);
+    connect(button("cmdPendel"), &QPushButton::clicked, this, &frmZeiger1::openPendel);
     connect(button("CommandEnd"), &QPushButton::clicked, this, [this] { program_.end(); });
 }
 
@@ -45,6 +51,35 @@ frmSinus* frmZeiger1::openSinus()
     auto* window = new frmSinus(program);
     window->show();
     window->pressRun();
+    return window;
+}
+
+frmAddition* frmZeiger1::openAddition()
+{
+    Program& program = program_;
+    close();
+    auto* window = new frmAddition(program);
+    window->pressRun();
+    window->show();
+    return window;
+}
+
+frmSchwebung* frmZeiger1::openSchwebung()
+{
+    Program& program = program_;
+    close();
+    auto* window = new frmSchwebung(program);
+    window->pressRun();
+    window->show();
+    return window;
+}
+
+frmPendel* frmZeiger1::openPendel()
+{
+    Program& program = program_;
+    close();
+    auto* window = new frmPendel(program);
+    window->show();
     return window;
 }
 
