@@ -28,12 +28,6 @@ struct Run {
     bool step() { return headless.scheduler.runNext(); }
 };
 
-inline void click(QWidget* window, shell::Controls& controls, const QString& name)
-{
-    Q_UNUSED(window);
-    QTest::mouseClick(controls.button(name), Qt::LeftButton);
-}
-
 // True if a pixel of the colour lies within `radius` device pixels of the logical point.
 inline bool colourNear(const shell::Surface& s, QPointF logical, const QColor& colour, int radius = 2)
 {
