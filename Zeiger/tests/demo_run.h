@@ -41,7 +41,9 @@ struct DemoRun {
 
     // The largest distance from the line y = axisY of the pixels of a colour, per bin of
     // `binWidth` logical units from `fromX` to `toX`; -1 for a bin without such a pixel.
-    QList<double> envelope(const QColor& colour, double axisY, double fromX, double toX, double binWidth)
+    // Only pixels less than `reach` units from the line count.
+    QList<double> envelope(const QColor& colour, double axisY, double fromX, double toX, double binWidth,
+                           double reach = 1e9)
     {
         const shell::Surface& s = window->surface();
         const QImage& img = s.image();
@@ -52,7 +54,7 @@ struct DemoRun {
                 if (img.pixelColor(x, y) == colour) {
                     const QPointF at = s.toLogical(QPointF(x, y));
                     const int bin = int((at.x() - fromX) / binWidth);
-                    if (bin >= 0 && bin < bins.size())
+                    if (bin >= 0 && bin < bins.size() && std::abs(at.y() - axisY) < reach)
                         bins[bin] = std::max(bins[bin], std::abs(at.y() - axisY));
                 }
         return bins;
