@@ -1,6 +1,7 @@
 #include "surface.h"
 
 #include "number_text.h"
+#include "raster.h"
 #include "units.h"
 
 #include <QMouseEvent>
@@ -155,9 +156,14 @@ void Surface::line(QPointF from, QPointF to, std::optional<QColor> colour)
         point(to, c);
         return;
     }
-    QPainter p(&image_);
-    p.setPen(pen(c));
-    p.drawLine(a, b);
+    const int width = std::max(1, drawWidth);
+    if (width > 1 || drawStyle == DrawStyle::Solid) {
+        raster::line(image_, a, b, width, c.rgb());
+    } else {
+        QPainter p(&image_);
+        p.setPen(pen(c));
+        p.drawLine(a, b);
+    }
     changed();
 }
 
@@ -220,29 +226,29 @@ void Surface::arc(QPointF centre, double radius, double startAngle, double endAn
     const int R = toInt(r);
     const QColor col = colour.value_or(foreColor);
 
-    QPainter p(&image_);
-    p.setPen(pen(col));
     const double start = std::fabs(startAngle), end = std::fabs(endAngle);
     double span = end - start;
-    const bool whole = std::fabs(span) >= 2 * std::numbers::pi - 1e-12;
-    if (whole) {
+    if (std::fabs(span) >= 2 * std::numbers::pi - 1e-12) {
         if (fillStyle == FillStyle::Solid)
-            p.setBrush(fillColor);
-        p.drawEllipse(c, R, R);
-    } else {
-        if (span < 0)
-            span += 2 * std::numbers::pi;
-        const QRect rect(c.x() - R, c.y() - R, 2 * R, 2 * R);
-        const auto sixteenths = [](double rad) { return toInt(rad * 180.0 / std::numbers::pi * 16.0); };
-        p.drawArc(rect, sixteenths(start), sixteenths(span));
-        const auto radiusTo = [&](double angle) {
-            p.drawLine(c, QPoint(toInt(cx + r * std::cos(angle)), toInt(cy - r * std::sin(angle))));
-        };
-        if (startAngle < 0)
-            radiusTo(start);
-        if (endAngle < 0)
-            radiusTo(end);
+            raster::disc(image_, c, R, fillColor.rgb());
+        raster::circle(image_, c, R, std::max(1, drawWidth), col.rgb());
+        changed();
+        return;
     }
+    if (span < 0)
+        span += 2 * std::numbers::pi;
+    QPainter p(&image_);
+    p.setPen(pen(col));
+    const QRect rect(c.x() - R, c.y() - R, 2 * R, 2 * R);
+    const auto sixteenths = [](double rad) { return toInt(rad * 180.0 / std::numbers::pi * 16.0); };
+    p.drawArc(rect, sixteenths(start), sixteenths(span));
+    const auto radiusTo = [&](double angle) {
+        p.drawLine(c, QPoint(toInt(cx + r * std::cos(angle)), toInt(cy - r * std::sin(angle))));
+    };
+    if (startAngle < 0)
+        radiusTo(start);
+    if (endAngle < 0)
+        radiusTo(end);
     changed();
 }
 
@@ -253,9 +259,7 @@ void Surface::point(QPointF position, std::optional<QColor> colour)
     const double x = position.x() / unitsPerDeviceX(), y = position.y() / unitsPerDeviceY();
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kDeviceLimit || std::fabs(y) > kDeviceLimit)
         return;
-    const int w = std::max(1, drawWidth);
-    QPainter p(&image_);
-    p.fillRect(QRect(toInt(x) - (w - 1) / 2, toInt(y) - (w - 1) / 2, w, w), colour.value_or(foreColor));
+    raster::dot(image_, QPoint(toInt(x), toInt(y)), std::max(1, drawWidth), colour.value_or(foreColor).rgb());
     changed();
 }
 

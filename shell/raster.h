@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+// Direct pixel rasterisation of the figures animations are made of: solid lines, dots and
+// circles of width 1 to a few pixels. An animation frame draws hundreds of them, and going
+// through a general outline renderer costs several microseconds each; these write the pixels
+// of a round pen straight into the 32-bit image, aliased and the same every time, so a wipe
+// in the background colour covers exactly what was drawn. Everything outside the image is
+// skipped pixel by pixel.
+namespace shell::raster {
+
+void dot(QImage& image, QPoint at, int width, QRgb colour);
+void line(QImage& image, QPoint from, QPoint to, int width, QRgb colour);
+void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour);
+// The inside of a circle, without its outline.
+void disc(QImage& image, QPoint centre, int radius, QRgb colour);
+
+}  // namespace shell::raster
