@@ -296,6 +296,8 @@ Script frmPendel::script()
         co_await run.frameCheckpoint(13);
         timeBox->setText(QStringLiteral("t = ") + NumberText::format(model.time(), QStringLiteral("###.#")) +
                          QStringLiteral("  s"));
+        // An again click made while the animation stood still restarts here, after the delay.
+        co_await run.restartIfAgain();
     }
 }
 

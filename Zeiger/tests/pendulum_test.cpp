@@ -217,6 +217,19 @@ void PendulumTest::againAsksAllFiveAgainAndStopsAfterTheFirstFrame()
     r.headless.scheduler.runNext();
     r.headless.scheduler.runNext();
     QVERIFY(r.window->framesDrawn() > 1);
+
+    // Stopped, an again click takes effect with the next run click.
+    r.click("cmdStart");
+    r.settle();
+    const int stopped = r.window->framesDrawn();
+    r.click("cmdzuruck");
+    r.settle();
+    QVERIFY(!InputBox::current());
+    r.click("cmdStart");
+    r.settle();
+    QCOMPARE(InputBox::current()->windowTitle(), kTitles[0]);
+    QVERIFY(stopped > 1);
+    QCOMPARE(r.window->framesDrawn(), 0);
 }
 
 void PendulumTest::diagramStartsAgainAtItsLeftEdge()
