@@ -62,6 +62,7 @@ void AdditionTest::openingRunsTheSetUpAndWaits()
     QCOMPARE(r.stage(), 1);
     QCOMPARE(r.caption(), QStringLiteral("&Weiter"));
     QVERIFY(r.slidersEnabled());
+    QCOMPARE(r.headless.scheduler.pending(), std::size_t(0));   // waiting costs nothing: no step is due
     // First run: red 100 and green 80 are set, and the displays follow the sliders.
     auto& c = r.window->controls();
     QCOMPARE(c.label("cxtWinkel")->text(), QStringLiteral(" 90°"));
@@ -124,6 +125,7 @@ void AdditionTest::endLeavesOnlyAgainAndMenu()
     QPushButton* run = r.window->controls().button("cmdStart");
     QVERIFY(!run->isEnabled());
     QVERIFY(r.window->waitingForClick());
+    QCOMPARE(r.headless.scheduler.pending(), std::size_t(0));
     r.window->pressRun();   // even a click made by the program leads nowhere
     r.settle();
     QCOMPARE(r.stage(), frmAddition::kEndStage);
