@@ -46,14 +46,13 @@ DemoSetup additionSetup()
             standard::printButton(600, 7620, 1005, 690, "cmdDruck").pt(9.75),
             hScrollBar("hsbWinkel", 1680, 7425, 2535, 420, 0, 100, 25),
             textBox("cxtWinkel", 2520, 6960, 1095, 375, "").centred().borderless(),
-            // The three scale labels are single-line boxes: sized to their text, they never wrap.
-            textBox("txtW", 1665, 7920, 2535, 375, "0°  Winkel Rot gegen  Grün   360°").borderless().autoSize(),
+            textBox("txtW", 1665, 7920, 2535, 375, "0°  Winkel Rot gegen  Grün   360°").borderless(),
             hScrollBar("hsbAmpR", 4260, 7440, 1785, 435, 0, 100, 60),
             textBox("txtAmpR", 4800, 6960, 975, 375, "").borderless(),
-            textBox("txtAR", 4380, 7920, 1710, 375, "0   Amplitude Rot 100").foreground(rgb(255, 0, 0)).borderless().autoSize(),
+            textBox("txtAR", 4380, 7920, 1710, 375, "0   Amplitude Rot 100").foreground(rgb(255, 0, 0)).borderless(),
             hScrollBar("hsbAmpB", 6120, 7380, 1875, 495, 0, 100, 50),
             textBox("txtAmpB", 6600, 6960, 855, 375, "").borderless(),
-            textBox("txtAB", 6120, 7920, 1875, 375, "0   Amplitude Grün   100").foreground(rgb(0, 128, 0)).borderless().autoSize(),
+            textBox("txtAB", 6120, 7920, 1875, 375, "0   Amplitude Grün   100").foreground(rgb(0, 128, 0)).borderless(),
         }};
     s.scale = {15, 14.4};
     s.drawWidth = 1;
