@@ -113,8 +113,9 @@ void WrapButton::paintEvent(QPaintEvent*)
 
 // ----- WrapLabel -----
 
-WrapLabel::WrapLabel(const QString& text, Qt::Alignment alignment, bool opaque, bool bordered, QWidget* parent)
-    : QWidget(parent), text_(text), alignment_(alignment), opaque_(opaque), bordered_(bordered)
+WrapLabel::WrapLabel(const QString& text, Qt::Alignment alignment, bool opaque, bool bordered, bool textBox,
+                     QWidget* parent)
+    : QWidget(parent), text_(text), alignment_(alignment), opaque_(opaque), bordered_(bordered), textBox_(textBox)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, !opaque);
 }
@@ -135,10 +136,16 @@ void WrapLabel::setTextColour(const QColor& colour)
     update();
 }
 
+void WrapLabel::allowOverhang(int pixels)
+{
+    overhang_ = pixels;
+    resize(width() + pixels, height());
+}
+
 void WrapLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QRect r = rect();
+    QRect r = rect().adjusted(0, 0, -overhang_, 0);
     if (opaque_)
         p.fillRect(r, palette().color(QPalette::Window));
     if (bordered_) {
@@ -148,7 +155,7 @@ void WrapLabel::paintEvent(QPaintEvent*)
     }
     p.setPen(palette().color(QPalette::WindowText));
     // Labels show "&" as it stands only when doubled; a single one marks nothing visible.
-    wrapped_text::paint(p, r, text_, alignment_, false);
+    wrapped_text::paint(p, r, text_, alignment_, false, textBox_ ? wrapped_text::Wrap::Lines : wrapped_text::Wrap::Words);
 }
 
 // ----- The builder -----
@@ -167,7 +174,7 @@ void buildControls(QWidget* parent, const std::vector<ControlSpec>& table, Contr
         case ControlKind::Label:
         case ControlKind::TextBox: {
             const bool box = spec.kind == ControlKind::TextBox;
-            auto* l = new WrapLabel(spec.text, spec.alignment, box || !spec.isTransparent, box && spec.isBordered, parent);
+            auto* l = new WrapLabel(spec.text, spec.alignment, box || !spec.isTransparent, box && spec.isBordered, box, parent);
             if (!spec.back && !spec.isTransparent && !box) {
                 QPalette pal = l->palette();
                 pal.setColor(QPalette::Window, parent->palette().color(QPalette::Window));
@@ -221,6 +228,8 @@ void buildControls(QWidget* parent, const std::vector<ControlSpec>& table, Contr
             const QString shown = wrapped_text::withoutMnemonic(spec.text);
             w->resize(wrapped_text::measuredWidth(m, shown, wrapped_text::fittedToSansSerif(w->font())) + 2, m.height());
         }
+        if (auto* l = qobject_cast<WrapLabel*>(w); l && spec.kind == ControlKind::Label && spec.isTransparent)
+            l->allowOverhang(w->width() / 25);
         w->setVisible(spec.isVisible);
         w->raise();
         into.add(spec.name, w);

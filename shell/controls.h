@@ -77,10 +77,14 @@ protected:
 class WrapLabel : public QWidget {
     Q_OBJECT
 public:
-    WrapLabel(const QString& text, Qt::Alignment alignment, bool opaque, bool bordered, QWidget* parent = nullptr);
+    WrapLabel(const QString& text, Qt::Alignment alignment, bool opaque, bool bordered, bool textBox,
+              QWidget* parent = nullptr);
     QString text() const { return text_; }
     void setText(const QString& text);
     void setTextColour(const QColor& colour);
+    // A transparent label may paint a little past its box, as text measured at the original
+    // widths can run a few pixels wider here; it still wraps at its own width.
+    void allowOverhang(int pixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +94,8 @@ private:
     Qt::Alignment alignment_;
     bool opaque_;
     bool bordered_;
+    bool textBox_;
+    int overhang_ = 0;
 };
 
 // The controls of one window, by name.

@@ -28,7 +28,7 @@ int measuredWidth(const QFontMetrics& metrics, const QString& text, bool sansSer
 {
     const int width = metrics.horizontalAdvance(text);
     if (!sansSerifFit)
-        return width;
+        return static_cast<int>(width * 0.98 + 0.5);   // the original's hinted glyphs ran a little narrower
     qsizetype runBlanks = 0;
     for (qsizetype i = 0; i < text.size();) {
         qsizetype j = i;
@@ -44,12 +44,16 @@ int measuredWidth(const QFontMetrics& metrics, const QString& text, bool sansSer
     return width + static_cast<int>(extra + 0.5);
 }
 
+QStringList hardLines(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n');
+}
+
 QStringList lines(const QString& text, const QFontMetrics& metrics, int width, bool sansSerifFit)
 {
     const auto fits = [&](const QString& s) { return measuredWidth(metrics, s, sansSerifFit) <= width; };
     QStringList result;
-    const QStringList hardLines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n');
-    for (const QString& hard : hardLines) {
+    for (const QString& hard : hardLines(text)) {
         QString line;
         qsizetype i = 0;
         bool lineHasWord = false;
@@ -82,14 +86,68 @@ QStringList lines(const QString& text, const QFontMetrics& metrics, int width, b
     return result;
 }
 
+namespace {
+
+// A line as it stands, with its runs of two or more blanks scaled by `runScale`.
+void drawLine(QPainter& painter, const QFontMetrics& metrics, QPoint at, const QString& line, double runScale)
+{
+    if (runScale >= 1.0) {
+        painter.drawText(at, line);
+        return;
+    }
+    double x = at.x();
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype j = i;
+        if (line[i] == u' ') {
+            while (j < line.size() && line[j] == u' ')
+                ++j;
+            const double blanks = metrics.horizontalAdvance(line.mid(i, j - i));
+            x += j - i >= 2 ? blanks * runScale : blanks;
+        } else {
+            while (j < line.size() && line[j] != u' ')
+                ++j;
+            const QString word = line.mid(i, j - i);
+            painter.drawText(QPointF(x, at.y()), word);
+            x += metrics.horizontalAdvance(word);
+        }
+        i = j;
+    }
+}
+
+// How much the runs of blanks must shrink for the line to fit `width` (1 when it fits).
+double runScaleToFit(const QFontMetrics& metrics, const QString& line, int width)
+{
+    const int natural = metrics.horizontalAdvance(line);
+    if (natural <= width)
+        return 1.0;
+    double runs = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype j = i;
+        while (j < line.size() && line[j] == u' ')
+            ++j;
+        if (j - i >= 2)
+            runs += metrics.horizontalAdvance(line.mid(i, j - i));
+        i = j == i ? i + 1 : j;
+    }
+    if (runs <= 0)
+        return 1.0;
+    return std::max(0.3, 1.0 - (natural - width) / runs);
+}
+
+}  // namespace
+
 void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
-           bool underline)
+           bool underline, Wrap wrap)
 {
     int mnemonic = -1;
     const QString text = withoutMnemonic(textWithMnemonic, &mnemonic);
     const QFontMetrics metrics(painter.font());
-    const QStringList wrapped = lines(text, metrics, rect.width(), fittedToSansSerif(painter.font()));
-    const int lineHeight = metrics.height();
+    const QStringList wrapped = wrap == Wrap::Words
+                                    ? lines(text, metrics, rect.width(), fittedToSansSerif(painter.font()))
+                                    : hardLines(text);
+    // Line spacing as the original system had it: ascent and descent rounded together.
+    const int pixels = painter.font().pixelSize();
+    const int lineHeight = pixels > 0 ? static_cast<int>(pixels * 1.117 + 0.5) : metrics.height();
     const int blockHeight = lineHeight * static_cast<int>(wrapped.size());
     int y = rect.top();
     if (alignment & Qt::AlignVCenter)
@@ -100,13 +158,14 @@ void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic
     // Find the access letter's line by walking the wrapped lines through the text.
     int consumed = 0;
     for (const QString& line : wrapped) {
-        const int width = metrics.horizontalAdvance(line);
+        const double runScale = wrap == Wrap::Lines ? runScaleToFit(metrics, line, rect.width()) : 1.0;
+        const int width = runScale < 1.0 ? rect.width() : metrics.horizontalAdvance(line);
         int x = rect.left();
         if (alignment & Qt::AlignHCenter)
             x = rect.left() + (rect.width() - width) / 2;
         else if (alignment & Qt::AlignRight)
             x = rect.right() - width;
-        painter.drawText(QPoint(x, y + metrics.ascent()), line);
+        drawLine(painter, metrics, QPoint(x, y + metrics.ascent()), line, runScale);
 
         const int at = static_cast<int>(text.indexOf(line, consumed));
         if (underline && mnemonic >= 0 && at >= 0 && mnemonic >= at && mnemonic < at + line.size()) {

@@ -15,13 +15,20 @@ QString withoutMnemonic(const QString& text, int* mnemonicIndex = nullptr);
 // in which a run of blanks that fills a line pushes the next word onto the next one. Breaks
 // are therefore decided on a width that adds what the original font had more: a little per
 // character, and half a blank more for each blank of a run of two or more. Arial's stand-in
-// has Arial's widths and is measured as it is.
+// has Arial's widths, which the original's hinted rendering undercut by about 2 %.
 bool fittedToSansSerif(const QFont& font);
 int measuredWidth(const QFontMetrics& metrics, const QString& text, bool sansSerifFit);
+// The lines the text gives itself (carriage returns and line feeds).
+QStringList hardLines(const QString& text);
 QStringList lines(const QString& text, const QFontMetrics& metrics, int width, bool sansSerifFit = false);
-// Paints the text wrapped into the rectangle; the horizontal alignment applies to each line,
-// the vertical one to the block. The access letter is underlined when `underline` is set.
+// Labels and buttons wrap; text boxes keep the lines they are given, and a line too wide for
+// its box has its runs of blanks narrowed until it fits, so that scales built from blanks
+// still line up under what they label.
+enum class Wrap { Words, Lines };
+
+// Paints the text into the rectangle; the horizontal alignment applies to each line, the
+// vertical one to the block. The access letter is underlined when `underline` is set.
 void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
-           bool underline);
+           bool underline, Wrap wrap = Wrap::Words);
 
 }  // namespace shell::wrapped_text
