@@ -19,8 +19,12 @@ void initApplication(QApplication& app)
     QPalette pal = app.palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
     pal.setColor(QPalette::Button, QColor(240, 240, 240));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::ButtonText, Qt::black);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, Qt::black);
+        pal.setColor(group, QPalette::ButtonText, Qt::black);
+    }
+    // A disabled button must look disabled.
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
     app.setPalette(pal);
     app.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     NumberText::setLocale(QLocale::system());

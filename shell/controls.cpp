@@ -37,7 +37,8 @@ void applyLook(QWidget* w, const ControlSpec& spec, double windowPoints)
         pal.setColor(QPalette::Base, *spec.back);
     }
     if (spec.fore) {
-        pal.setColor(QPalette::ButtonText, *spec.fore);
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::ButtonText, *spec.fore);
         pal.setColor(QPalette::WindowText, *spec.fore);
         pal.setColor(QPalette::Text, *spec.fore);
     }
