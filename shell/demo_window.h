@@ -34,9 +34,13 @@ public:
     Runner& runner() { return runner_; }
     Program& program() { return program_; }
 
-    // A click on the run button made by the program; it counts also while the button is
-    // disabled or hidden.
-    void pressRun() { runner_.pressRun(); }
+    // A click on the run button made by the program: the same handler as the user's click,
+    // also while the button is disabled or hidden.
+    void pressRun()
+    {
+        runner_.completePendingPump();
+        onRunButton();
+    }
     // The menu button's steps, run once however the window is left.
     void leave();
     ExplanationWindow* showExplanation();

@@ -82,11 +82,10 @@ void Runner::runClick()
         enter();
 }
 
-void Runner::pressRun()
+void Runner::completePendingPump()
 {
     if (pumpPending_ && holds_ == 0)
         afterPump();
-    runClick();
 }
 
 void Runner::afterExplanation(TextKind kind)

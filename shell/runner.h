@@ -48,7 +48,12 @@ public:
     void runClick();
     // A click made by the program right after the script reached a check: that check's event
     // pump has nothing pending and completes first, as it would have before the click.
-    void pressRun();
+    void completePendingPump();
+    void pressRun()
+    {
+        completePendingPump();
+        runClick();
+    }
     void againClick() { again_ = true; }
     void afterExplanation(TextKind kind);
     void leave();     // quit flag: nothing of the script runs any more

@@ -18,9 +18,6 @@ class frmTopf4 : public shell::DemoWindow {
 public:
     explicit frmTopf4(shell::Program& program);
 
-    // A click on the run button made by the program, by this window's own protocol.
-    void pressRun() { onRunButton(); }
-
     const CounterStepper& stepper() const { return stepper_; }
     const CounterWaves& waves() const { return waves_; }
     int framesDrawn() const { return frames_; }
