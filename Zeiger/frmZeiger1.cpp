@@ -35,19 +35,17 @@ WindowSpec menuTable()
 
 }  // namespace
 
-frmZeiger1::frmZeiger1(Program& program) : FixedWindow(menuTable()), program_(program)
+frmZeiger1::frmZeiger1(Program& program) : SubMenuWindow(program, menuTable())
 {
     connect(button("cmda"), &QPushButton::clicked, this, &frmZeiger1::openSinus);
     connect(button("cmde"), &QPushButton::clicked, this, &frmZeiger1::openAddition);
     connect(button("cmdS"), &QPushButton::clicked, this, &frmZeiger1::openSchwebung);
     connect(button("cmdPendel"), &QPushButton::clicked, this, &frmZeiger1::openPendel);
-    connect(button("CommandEnd"), &QPushButton::clicked, this, [this] { program_.end(); });
 }
 
 frmSinus* frmZeiger1::openSinus()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmSinus(program);
     window->show();
     window->pressRun();
@@ -56,8 +54,7 @@ frmSinus* frmZeiger1::openSinus()
 
 frmAddition* frmZeiger1::openAddition()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmAddition(program);
     window->pressRun();
     window->show();
@@ -66,8 +63,7 @@ frmAddition* frmZeiger1::openAddition()
 
 frmSchwebung* frmZeiger1::openSchwebung()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmSchwebung(program);
     window->pressRun();
     window->show();
@@ -76,8 +72,7 @@ frmSchwebung* frmZeiger1::openSchwebung()
 
 frmPendel* frmZeiger1::openPendel()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmPendel(program);
     window->show();
     return window;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fixed_window.h"
-#include "program.h"
+#include "sub_menu_window.h"
 
 namespace zeiger {
 
@@ -11,7 +10,7 @@ class frmSchwebung;
 class frmPendel;
 
 // The sub-menu of the oscillations program.
-class frmZeiger1 : public shell::FixedWindow {
+class frmZeiger1 : public shell::SubMenuWindow {
     Q_OBJECT
 public:
     explicit frmZeiger1(shell::Program& program);
@@ -21,8 +20,6 @@ public:
     frmSchwebung* openSchwebung();   // c) load 1c, press its run button, show it
     frmPendel* openPendel();         // d) show 1d; its first click is the user's
 
-private:
-    shell::Program& program_;
 };
 
 // How the program starts: the sub-menu above, calibrated by the sine of 0 to 1,000,000.

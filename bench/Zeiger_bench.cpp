@@ -2,6 +2,8 @@
 // and of a program start up to the visible sub-menu.
 #include <benchmark/benchmark.h>
 
+#include "program_start.h"
+
 #include "app.h"
 #include "frmSinus.h"
 #include "frmZeiger1.h"
@@ -45,31 +47,10 @@ void calibration(benchmark::State& state)
 }
 BENCHMARK(calibration)->Unit(benchmark::kMillisecond);
 
-// From the program object's creation to its sub-menu shown over the cover, calibration
-// included, as a user waits for it after the launcher's click (process start not counted).
 void startToVisibleSubMenu(benchmark::State& state)
 {
-    shell::SystemClock clock;
-    shell::ManualScheduler scheduler;
-    for (auto _ : state) {
-        shell::Program program(zeiger::programSetup(), shell::Services{clock, scheduler, 1, {}});
-        QWidget* menu = program.showSubMenu();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(menu->isVisible());
-    }
+    measureStartToVisibleSubMenu(state, zeiger::programSetup);
 }
 BENCHMARK(startToVisibleSubMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    shell::initApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

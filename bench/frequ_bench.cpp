@@ -2,6 +2,8 @@
 // drawing, without the frame delay) of 3a, 3b and 3c, run headless.
 #include <benchmark/benchmark.h>
 
+#include "program_start.h"
+
 #include "app.h"
 #include "frmFrequ.h"
 #include "frmFrequ0.h"
@@ -135,31 +137,10 @@ void resonatorFrame(benchmark::State& state)
 }
 BENCHMARK(resonatorFrame)->Unit(benchmark::kMicrosecond);
 
-// From the program object's creation to its sub-menu shown over the cover, calibration
-// included.
 void startToVisibleSubMenu(benchmark::State& state)
 {
-    shell::SystemClock clock;
-    shell::ManualScheduler scheduler;
-    for (auto _ : state) {
-        shell::Program program(frequ::programSetup(), shell::Services{clock, scheduler, 1, {}});
-        QWidget* menu = program.showSubMenu();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(menu->isVisible());
-    }
+    measureStartToVisibleSubMenu(state, frequ::programSetup);
 }
 BENCHMARK(startToVisibleSubMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    shell::initApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

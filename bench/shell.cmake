@@ -1,1 +1,1 @@
-suite_tool(shell_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_bench.cpp LIBS shell benchmark::benchmark)
+suite_tool(shell_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_bench.cpp LIBS bench_headless_main)

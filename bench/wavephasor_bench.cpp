@@ -4,6 +4,8 @@
 // shortest delay its slider allows (K = 100 at slider value 10: 1 ms, plus 0.1 ms).
 #include <benchmark/benchmark.h>
 
+#include "program_start.h"
+
 #include "app.h"
 #include "frmTopf4.h"
 #include "frmWellen.h"
@@ -76,31 +78,10 @@ void topf4Primitive(benchmark::State& state)
 }
 BENCHMARK(topf4Primitive)->DenseRange(0, 3)->ArgName("line_circle3_circle1_text")->Unit(benchmark::kMicrosecond);
 
-// From the program object's creation to its sub-menu shown over the cover, calibration
-// included (process start not counted).
 void startToVisibleSubMenu(benchmark::State& state)
 {
-    shell::SystemClock clock;
-    shell::ManualScheduler scheduler;
-    for (auto _ : state) {
-        shell::Program program(wavephasor::programSetup(), shell::Services{clock, scheduler, 1, {}});
-        QWidget* menu = program.showSubMenu();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(menu->isVisible());
-    }
+    measureStartToVisibleSubMenu(state, wavephasor::programSetup);
 }
 BENCHMARK(startToVisibleSubMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    shell::initApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

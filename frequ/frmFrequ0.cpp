@@ -33,28 +33,25 @@ WindowSpec menuTable()
 
 }  // namespace
 
-frmFrequ0::frmFrequ0(Program& program) : FixedWindow(menuTable()), program_(program)
+frmFrequ0::frmFrequ0(Program& program) : SubMenuWindow(program, menuTable(), QStringLiteral("cmdEnd(1)"))
 {
     connect(button("cmdS"), &QPushButton::clicked, this, &frmFrequ0::openResonance);
     connect(button("cmdEin(0)"), &QPushButton::clicked, this, &frmFrequ0::openReeds);
     connect(button("cmdZwei(0)"), &QPushButton::clicked, this, &frmFrequ0::openThreeFrequencies);
-    connect(button("cmdEnd(1)"), &QPushButton::clicked, this, [this] { program_.end(); });
 }
 
 frmSchwebung* frmFrequ0::openResonance()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmSchwebung(program);
     window->show();
-    window->pressRunButton();
+    window->pressRun();
     return window;
 }
 
 frmFrequ* frmFrequ0::openReeds()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmFrequ(program);
     window->show();
     return window;
@@ -62,8 +59,7 @@ frmFrequ* frmFrequ0::openReeds()
 
 frmFrequ2* frmFrequ0::openThreeFrequencies()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmFrequ2(program);
     window->show();
     return window;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fixed_window.h"
-#include "program.h"
+#include "sub_menu_window.h"
 
 namespace frequ {
 
@@ -10,7 +9,7 @@ class frmFrequ;
 class frmFrequ2;
 
 // The sub-menu of the frequency-measurement program.
-class frmFrequ0 : public shell::FixedWindow {
+class frmFrequ0 : public shell::SubMenuWindow {
     Q_OBJECT
 public:
     explicit frmFrequ0(shell::Program& program);
@@ -19,8 +18,6 @@ public:
     frmFrequ* openReeds();           // b) 3b, started by the user's first click
     frmFrequ2* openThreeFrequencies();   // c) 3c, likewise
 
-private:
-    shell::Program& program_;
 };
 
 // How the program starts: the sub-menu above, calibrated by the sine of 1 to 1,000,000.

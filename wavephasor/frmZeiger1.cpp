@@ -35,7 +35,7 @@ WindowSpec menuTable()
 
 }  // namespace
 
-frmZeiger1::frmZeiger1(Program& program) : FixedWindow(menuTable()), program_(program)
+frmZeiger1::frmZeiger1(Program& program) : SubMenuWindow(program, menuTable())
 {
     // The border may be dragged; the design size is where it starts.
     setMinimumSize(1, 1);
@@ -43,13 +43,11 @@ frmZeiger1::frmZeiger1(Program& program) : FixedWindow(menuTable()), program_(pr
     connect(button("cmdc"), &QPushButton::clicked, this, &frmZeiger1::openRunningWave);
     connect(button("cmdh(1)"), &QPushButton::clicked, this, &frmZeiger1::openCounterWaves);
     connect(button("cmdb"), &QPushButton::clicked, this, &frmZeiger1::openStandingWave);
-    connect(button("CommandEnd"), &QPushButton::clicked, this, [this] { program_.end(); });
 }
 
 frmWellen* frmZeiger1::openRunningWave()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     frmWellen* window = frmWellen::open(program, WaveMode::Running);
     window->show();
     return window;
@@ -57,8 +55,7 @@ frmWellen* frmZeiger1::openRunningWave()
 
 frmTopf4* frmZeiger1::openCounterWaves()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     auto* window = new frmTopf4(program);
     window->pressRun();
     window->show();
@@ -67,8 +64,7 @@ frmTopf4* frmZeiger1::openCounterWaves()
 
 frmWellen* frmZeiger1::openStandingWave()
 {
-    Program& program = program_;
-    close();
+    Program& program = closeForDemonstration();
     frmWellen* window = frmWellen::open(program, WaveMode::Standing);
     window->show();
     return window;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fixed_window.h"
-#include "program.h"
+#include "sub_menu_window.h"
 
 namespace wavephasor {
 
@@ -10,7 +9,7 @@ class frmWellen;
 
 // The sub-menu of the waves program. Unlike the other sub-menus its border can be dragged to
 // resize it; the controls keep their places.
-class frmZeiger1 : public shell::FixedWindow {
+class frmZeiger1 : public shell::SubMenuWindow {
     Q_OBJECT
 public:
     explicit frmZeiger1(shell::Program& program);
@@ -19,8 +18,6 @@ public:
     frmTopf4* openCounterWaves();    // b) 2b, start on load, pressed once more
     frmWellen* openStandingWave();   // c) 2c in frmWellen
 
-private:
-    shell::Program& program_;
 };
 
 // How the program starts: the sub-menu above, calibrated by the sine of 0 to 1,000,000.

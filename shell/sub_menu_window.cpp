@@ -1,0 +1,18 @@
+#include "sub_menu_window.h"
+
+namespace shell {
+
+SubMenuWindow::SubMenuWindow(Program& program, const WindowSpec& spec, const QString& endButton)
+    : FixedWindow(spec), program_(program)
+{
+    if (QPushButton* end = button(endButton))
+        connect(end, &QPushButton::clicked, this, [this] { program_.end(); });
+}
+
+Program& SubMenuWindow::closeForDemonstration()
+{
+    close();
+    return program_;
+}
+
+}  // namespace shell
