@@ -27,7 +27,13 @@ void initApplication(QApplication& app)
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
     app.setPalette(pal);
     app.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    NumberText::setLocale(QLocale::system());
+    // Numbers follow the user's locale; a machine with none configured gets the German one,
+    // the language of every text here.
+    QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(locale);
+    NumberText::setLocale(locale);
 }
 
 int runTopicProgram(int argc, char** argv, ProgramSetup setup)
