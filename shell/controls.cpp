@@ -26,24 +26,24 @@ ControlSpec make(ControlKind kind, const QString& name, int x, int y, int w, int
     return c;
 }
 
-void applyLook(QWidget* w, const ControlSpec& spec, double windowPoints)
+void applyLook(QWidget* w, const ControlSpec& row, double windowPoints)
 {
-    w->setObjectName(spec.name);
-    w->setFont(Units::font(spec.family, spec.points > 0 ? spec.points : windowPoints, spec.isBold, spec.isItalic));
+    w->setObjectName(row.name);
+    w->setFont(Units::font(row.family, row.points > 0 ? row.points : windowPoints, row.isBold, row.isItalic));
     QPalette pal = w->palette();
-    if (spec.back) {
-        pal.setColor(QPalette::Button, *spec.back);
-        pal.setColor(QPalette::Window, *spec.back);
-        pal.setColor(QPalette::Base, *spec.back);
+    if (row.back) {
+        pal.setColor(QPalette::Button, *row.back);
+        pal.setColor(QPalette::Window, *row.back);
+        pal.setColor(QPalette::Base, *row.back);
     }
-    if (spec.fore) {
+    if (row.fore) {
         for (const auto group : {QPalette::Active, QPalette::Inactive})
-            pal.setColor(group, QPalette::ButtonText, *spec.fore);
-        pal.setColor(QPalette::WindowText, *spec.fore);
-        pal.setColor(QPalette::Text, *spec.fore);
+            pal.setColor(group, QPalette::ButtonText, *row.fore);
+        pal.setColor(QPalette::WindowText, *row.fore);
+        pal.setColor(QPalette::Text, *row.fore);
     }
     w->setPalette(pal);
-    w->setGeometry(Units::rect(spec.x, spec.y, spec.width, spec.height));
+    w->setGeometry(Units::rect(row.x, row.y, row.width, row.height));
 }
 
 }  // namespace
@@ -163,25 +163,25 @@ void WrapLabel::paintEvent(QPaintEvent*)
 
 void buildControls(QWidget* parent, const std::vector<ControlSpec>& table, Controls& into, double windowPoints)
 {
-    for (const ControlSpec& spec : table) {
+    for (const ControlSpec& row : table) {
         QWidget* w = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case ControlKind::Button: {
-            auto* b = new WrapButton(spec.text, parent);
+            auto* b = new WrapButton(row.text, parent);
             b->setAutoFillBackground(false);
             w = b;
             break;
         }
         case ControlKind::Label:
         case ControlKind::TextBox: {
-            const bool box = spec.kind == ControlKind::TextBox;
-            auto* l = new WrapLabel(spec.text, spec.alignment, box || !spec.isTransparent, box && spec.isBordered, box, parent);
-            if (!spec.back && !spec.isTransparent && !box) {
+            const bool box = row.kind == ControlKind::TextBox;
+            auto* l = new WrapLabel(row.text, row.alignment, box || !row.isTransparent, box && row.isBordered, box, parent);
+            if (!row.back && !row.isTransparent && !box) {
                 QPalette pal = l->palette();
                 pal.setColor(QPalette::Window, parent->palette().color(QPalette::Window));
                 l->setPalette(pal);
             }
-            if (box && !spec.back) {
+            if (box && !row.back) {
                 QPalette pal = l->palette();
                 pal.setColor(QPalette::Window, Qt::white);
                 l->setPalette(pal);
@@ -190,50 +190,50 @@ void buildControls(QWidget* parent, const std::vector<ControlSpec>& table, Contr
             break;
         }
         case ControlKind::PictureBox:
-            w = new Surface(parent, QSize(spec.width, spec.height), spec.scale, spec.back.value_or(Qt::white));
+            w = new Surface(parent, QSize(row.width, row.height), row.scale, row.back.value_or(Qt::white));
             break;
         case ControlKind::HScrollBar:
         case ControlKind::VScrollBar: {
-            auto* s = new QScrollBar(spec.kind == ControlKind::HScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
-            s->setRange(spec.minimum, spec.maximum);
-            s->setValue(spec.value);
-            s->setSingleStep(spec.smallStep);
-            s->setPageStep(spec.largeStep);
+            auto* s = new QScrollBar(row.kind == ControlKind::HScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
+            s->setRange(row.minimum, row.maximum);
+            s->setValue(row.value);
+            s->setSingleStep(row.smallStep);
+            s->setPageStep(row.largeStep);
             w = s;
             break;
         }
         case ControlKind::OptionButton: {
-            auto* o = new QRadioButton(spec.text, parent);
-            o->setAutoFillBackground(spec.back.has_value());
+            auto* o = new QRadioButton(row.text, parent);
+            o->setAutoFillBackground(row.back.has_value());
             w = o;
             break;
         }
         case ControlKind::CheckBox: {
-            auto* c = new QCheckBox(spec.text, parent);
-            c->setAutoFillBackground(spec.back.has_value());
+            auto* c = new QCheckBox(row.text, parent);
+            c->setAutoFillBackground(row.back.has_value());
             w = c;
             break;
         }
         case ControlKind::Frame: {
-            auto* g = new QGroupBox(spec.text, parent);
-            g->setAutoFillBackground(spec.back.has_value());
+            auto* g = new QGroupBox(row.text, parent);
+            g->setAutoFillBackground(row.back.has_value());
             w = g;
             break;
         }
         }
-        applyLook(w, spec, windowPoints);
-        if (spec.kind == ControlKind::PictureBox)
-            w->move(Units::px(spec.x), Units::px(spec.y));   // a surface keeps its own size
-        if (spec.isAutoSize) {
+        applyLook(w, row, windowPoints);
+        if (row.kind == ControlKind::PictureBox)
+            w->move(Units::px(row.x), Units::px(row.y));   // a surface keeps its own size
+        if (row.isAutoSize) {
             const QFontMetrics m(w->font());
-            const QString shown = wrapped_text::withoutMnemonic(spec.text);
+            const QString shown = wrapped_text::withoutMnemonic(row.text);
             w->resize(wrapped_text::measuredWidth(m, shown, wrapped_text::fittedToSansSerif(w->font())) + 2, m.height());
         }
-        if (auto* l = qobject_cast<WrapLabel*>(w); l && spec.kind == ControlKind::Label && spec.isTransparent)
+        if (auto* l = qobject_cast<WrapLabel*>(w); l && row.kind == ControlKind::Label && row.isTransparent)
             l->allowOverhang(w->width() / 25);
-        w->setVisible(spec.isVisible);
+        w->setVisible(row.isVisible);
         w->raise();
-        into.add(spec.name, w);
+        into.add(row.name, w);
     }
 }
 

@@ -18,9 +18,9 @@ ControlSpec explanationOk(int x, int y, int w, int h)
     return button(QStringLiteral("OKButton"), x, y, w, h, QStringLiteral("OK")).pt(8.25);
 }
 
-ExplanationWindow::ExplanationWindow(const ExplanationSpec& spec, QWidget* parent)
-    : FixedWindow(WindowSpec{spec.name, QStringLiteral("Erläuterungen"), spec.clientTwips, windowColour(),
-                             Chrome::TitleBar, 8.25, spec.controls},
+ExplanationWindow::ExplanationWindow(const ExplanationSpec& design, QWidget* parent)
+    : FixedWindow(WindowSpec{design.name, QStringLiteral("Erläuterungen"), design.clientTwips, windowColour(),
+                             Chrome::TitleBar, 8.25, design.controls},
                   parent)
 {
     setWindowFlag(Qt::Dialog);

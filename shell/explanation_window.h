@@ -19,7 +19,7 @@ ControlSpec explanationOk(int x, int y, int w, int h);
 class ExplanationWindow : public FixedWindow {
     Q_OBJECT
 public:
-    explicit ExplanationWindow(const ExplanationSpec& spec, QWidget* parent = nullptr);
+    explicit ExplanationWindow(const ExplanationSpec& design, QWidget* parent = nullptr);
 
 signals:
     void closed();

@@ -7,22 +7,22 @@
 
 namespace shell {
 
-FixedWindow::FixedWindow(const WindowSpec& spec, QWidget* parent) : QWidget(parent), fontPoints_(spec.fontPoints)
+FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(parent), fontPoints_(design.fontPoints)
 {
-    setObjectName(spec.name);
-    setWindowTitle(spec.caption);
+    setObjectName(design.name);
+    setWindowTitle(design.caption);
     Qt::WindowFlags flags = Qt::Window;
-    if (spec.chrome == Chrome::TitleBar)
+    if (design.chrome == Chrome::TitleBar)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     else
         flags |= Qt::Tool | Qt::FramelessWindowHint;
     setWindowFlags(flags);
-    setFixedSize(Units::px(spec.clientTwips.width()), Units::px(spec.clientTwips.height()));
+    setFixedSize(Units::px(design.clientTwips.width()), Units::px(design.clientTwips.height()));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, spec.background);
+    pal.setColor(QPalette::Window, design.background);
     setPalette(pal);
     setAutoFillBackground(true);
-    build(spec.controls);
+    build(design.controls);
 }
 
 void FixedWindow::centre(double horizontalShare, double verticalShare)

@@ -27,7 +27,7 @@ struct WindowSpec {
 class FixedWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FixedWindow(const WindowSpec& spec, QWidget* parent = nullptr);
+    explicit FixedWindow(const WindowSpec& design, QWidget* parent = nullptr);
 
     Controls& controls() { return controls_; }
     QPushButton* button(const QString& name) const { return controls_.button(name); }

@@ -16,22 +16,22 @@ namespace {
 QPointer<InputBox> g_current;
 }
 
-InputBox::InputBox(const InputBoxSpec& spec, QWidget* parent) : QDialog(parent)
+InputBox::InputBox(const InputBoxSpec& question, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("InputBox"));
-    setWindowTitle(spec.title);
+    setWindowTitle(question.title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Units::font(QStringLiteral("MS Sans Serif"), 9.75));
 
     auto* layout = new QVBoxLayout(this);
-    QString prompt = spec.prompt;
+    QString prompt = question.prompt;
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     auto* promptLabel = new QLabel(prompt, this);
     promptLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(promptLabel);
-    edit_ = new QLineEdit(spec.defaultText, this);
+    edit_ = new QLineEdit(question.defaultText, this);
     edit_->selectAll();
     layout->addWidget(edit_);
     auto* buttons = new QDialogButtonBox(this);
@@ -43,8 +43,8 @@ InputBox::InputBox(const InputBoxSpec& spec, QWidget* parent) : QDialog(parent)
     setMinimumWidth(Units::px(4800));
 
     adjustSize();
-    if (spec.positionTwips.x() >= 0 && spec.positionTwips.y() >= 0) {
-        move(Units::px(spec.positionTwips.x()), Units::px(spec.positionTwips.y()));
+    if (question.positionTwips.x() >= 0 && question.positionTwips.y() >= 0) {
+        move(Units::px(question.positionTwips.x()), Units::px(question.positionTwips.y()));
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());
     }
@@ -62,9 +62,9 @@ void InputBox::cancel() { reject(); }
 
 InputBox* InputBox::current() { return g_current; }
 
-InputBox* InputBox::ask(const InputBoxSpec& spec, std::function<void(QString)> answered)
+InputBox* InputBox::ask(const InputBoxSpec& question, std::function<void(QString)> answered)
 {
-    auto* box = new InputBox(spec);
+    auto* box = new InputBox(question);
     g_current = box;
     QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
         const QString text = result == QDialog::Accepted ? box->text() : QString();
@@ -76,14 +76,14 @@ InputBox* InputBox::ask(const InputBoxSpec& spec, std::function<void(QString)> a
     return box;
 }
 
-void InputBox::askUntil(const InputBoxSpec& spec, std::function<bool(const QString&)> acceptable,
+void InputBox::askUntil(const InputBoxSpec& question, std::function<bool(const QString&)> acceptable,
                         std::function<void(QString)> answered)
 {
-    ask(spec, [spec, acceptable, answered](QString text) {
+    ask(question, [question, acceptable, answered](QString text) {
         if (text.isEmpty() || acceptable(text))
             answered(text);
         else
-            askUntil(spec, acceptable, answered);
+            askUntil(question, acceptable, answered);
     });
 }
 

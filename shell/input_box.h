@@ -22,13 +22,13 @@ struct InputBoxSpec {
 class InputBox : public QDialog {
     Q_OBJECT
 public:
-    explicit InputBox(const InputBoxSpec& spec, QWidget* parent = nullptr);
+    explicit InputBox(const InputBoxSpec& question, QWidget* parent = nullptr);
 
     // Opens a box; `answered` gets the text, or "" on Cancel.
-    static InputBox* ask(const InputBoxSpec& spec, std::function<void(QString)> answered);
+    static InputBox* ask(const InputBoxSpec& question, std::function<void(QString)> answered);
     // Asks again while `acceptable` rejects a non-empty answer; "" (Cancel or an empty
     // answer) is handed on as it is.
-    static void askUntil(const InputBoxSpec& spec, std::function<bool(const QString&)> acceptable,
+    static void askUntil(const InputBoxSpec& question, std::function<bool(const QString&)> acceptable,
                          std::function<void(QString)> answered);
     // The box now open, if any (tests answer it).
     static InputBox* current();
@@ -42,16 +42,16 @@ private:
 };
 
 // Awaitable forms for scripts.
-inline auto askText(Runner& runner, InputBoxSpec spec)
+inline auto askText(Runner& runner, InputBoxSpec question)
 {
-    return runner.waitFor<QString>([spec](std::function<void(QString)> deliver) {
-        InputBox::ask(spec, std::move(deliver));
+    return runner.waitFor<QString>([question](std::function<void(QString)> deliver) {
+        InputBox::ask(question, std::move(deliver));
     });
 }
-inline auto askTextUntil(Runner& runner, InputBoxSpec spec, std::function<bool(const QString&)> acceptable)
+inline auto askTextUntil(Runner& runner, InputBoxSpec question, std::function<bool(const QString&)> acceptable)
 {
-    return runner.waitFor<QString>([spec, acceptable](std::function<void(QString)> deliver) {
-        InputBox::askUntil(spec, acceptable, std::move(deliver));
+    return runner.waitFor<QString>([question, acceptable](std::function<void(QString)> deliver) {
+        InputBox::askUntil(question, acceptable, std::move(deliver));
     });
 }
 

@@ -2,8 +2,8 @@
 
 namespace shell {
 
-SubMenuWindow::SubMenuWindow(Program& program, const WindowSpec& spec, const QString& endButton)
-    : FixedWindow(spec), program_(program)
+SubMenuWindow::SubMenuWindow(Program& program, const WindowSpec& design, const QString& endButton)
+    : FixedWindow(design), program_(program)
 {
     if (QPushButton* end = button(endButton))
         connect(end, &QPushButton::clicked, this, [this] { program_.end(); });

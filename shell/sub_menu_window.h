@@ -9,7 +9,7 @@ namespace shell {
 class SubMenuWindow : public FixedWindow {
     Q_OBJECT
 public:
-    SubMenuWindow(Program& program, const WindowSpec& spec, const QString& endButton = QStringLiteral("CommandEnd"));
+    SubMenuWindow(Program& program, const WindowSpec& design, const QString& endButton = QStringLiteral("CommandEnd"));
 
 protected:
     // Closes the sub-menu for a demonstration window; the program, with its calibration,

@@ -20,13 +20,13 @@ public:
 
     Script script()
     {
-        const InputBoxSpec spec{"Zwangsfrequenz in Hz \rzwischen 14 Hz und 27 Hz,\rempfohlen:  20 Hz ",
+        const InputBoxSpec question{"Zwangsfrequenz in Hz \rzwischen 14 Hz und 27 Hz,\rempfohlen:  20 Hz ",
                                 "Zwangsfrequenz f ", "20", QPoint(6200, 5800)};
         const auto inRange = [](const QString& text) {
             const double f = readNumber(text);
             return f >= 14 && f <= 27;
         };
-        answers << co_await askTextUntil(runner, spec, inRange);
+        answers << co_await askTextUntil(runner, question, inRange);
         co_await runner.resumePoint(1);
     }
 };
