@@ -1,6 +1,9 @@
 #include "cover_window.h"
 
+#include "window_hints.h"
+
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -33,6 +36,13 @@ void CoverWindow::keepInFront(QWidget* window)
     window->winId();
     if (QWindow* handle = window->windowHandle())
         handle->setTransientParent(windowHandle());
+    requestInFrontOf(window, this);
+}
+
+void CoverWindow::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit clicked();
 }
 
 void CoverWindow::paintEvent(QPaintEvent*)

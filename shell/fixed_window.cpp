@@ -1,13 +1,14 @@
 #include "fixed_window.h"
 
 #include "units.h"
+#include "window_hints.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace shell {
 
-FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(parent), fontPoints_(design.fontPoints)
+FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(parent), fontPoints_(design.fontPoints), chrome_(design.chrome)
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);
@@ -23,6 +24,14 @@ FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(pa
     setPalette(pal);
     setAutoFillBackground(true);
     build(design.controls);
+}
+
+void FixedWindow::showEvent(QShowEvent* event)
+{
+    // The window manager reads the hint when the window is mapped, which follows this event.
+    if (chrome_ == Chrome::TitleBar)
+        requestTitleBarOnly(this);
+    QWidget::showEvent(event);
 }
 
 void FixedWindow::centre(double horizontalShare, double verticalShare)
