@@ -147,6 +147,14 @@ void WrapLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QRect r = rect().adjusted(0, 0, -overhang_, 0);
+    // A label designed to reach past its window's edge wraps at the edge, a little inside it,
+    // so that no word is cut off by the border.
+    if (const QWidget* window = parentWidget(); window && isWindow() == false) {
+        const int margin = Units::px(60);
+        const int visibleRight = window->width() - margin - x() - 1;
+        if (r.right() > visibleRight && visibleRight > r.left())
+            r.setRight(visibleRight);
+    }
     if (opaque_)
         p.fillRect(r, palette().color(QPalette::Window));
     if (bordered_) {
