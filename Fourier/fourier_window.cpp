@@ -1,0 +1,41 @@
+#include "fourier_window.h"
+
+#include <QPushButton>
+
+namespace fourier {
+
+using namespace shell;
+
+FourierWindow::FourierWindow(Program& program, const DemoSetup& setup) : DemoWindow(program, setup) {}
+
+Runner::External<bool> FourierWindow::nextClick(int stage, const QString& caption)
+{
+    runner().setStage(stage);
+    button(QStringLiteral("cmdStart"))->setText(caption);
+    return runner().waitFor<bool>([this](std::function<void(bool)> deliver) { pendingClick_ = std::move(deliver); });
+}
+
+void FourierWindow::onRunButton()
+{
+    if (auto deliver = std::exchange(pendingClick_, nullptr)) {
+        runner().setRunFlag(0);
+        deliver(true);
+        return;
+    }
+    // Between frames of a vibration: the toggle of `Halt`.
+    runner().runClick();
+}
+
+void FourierWindow::setCaptionAfterExplanation(const QString& caption)
+{
+    QPushButton* text = button(QStringLiteral("cmdText"));
+    text->disconnect(this);
+    connect(text, &QPushButton::clicked, this, [this, caption] {
+        ExplanationWindow* window = showExplanation();
+        connect(window, &ExplanationWindow::closed, this, [this, caption] {
+            button(QStringLiteral("cmdStart"))->setText(caption);
+        });
+    });
+}
+
+}  // namespace fourier
