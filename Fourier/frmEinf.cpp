@@ -229,7 +229,12 @@ void frmEinf::drawTestPicture(int n)
         s.foreColor = kRed;
         s.currentX = 460;
         s.currentY = 295;
-        s.print({QStringLiteral("A"), double(n), QStringLiteral("="), area, QStringLiteral("*2/Pi = "),
+        // The area with the seven digits of single precision, in 12 pt: with fifteen digits in
+        // 14 pt the line runs out of its frame and the window, and the amplitude at its end,
+        // the point of the picture, could not be read.
+        const double shortArea = QString::number(area, 'g', 7).toDouble();
+        s.setFontSize(12);
+        s.print({QStringLiteral("A"), double(n), QStringLiteral("="), shortArea, QStringLiteral("*2/Pi = "),
                  NumberText::format(TestSines::amplitudeFromArea(area), QStringLiteral(" 0.000"))});
         s.box({455, 295}, {666, 320});
     }

@@ -126,6 +126,21 @@ QImage byHand(int clicks)
     return grabAndClose(window);
 }
 
+// An explanation window over its demonstration, grabbed on its own.
+template <class Window>
+QImage explanation(Window* (fourier::frmFour1::*open)())
+{
+    HeadlessProgram run(fourier::programSetup());
+    Window* window = (subMenu(run)->*open)();
+    run.settle();
+    shell::ExplanationWindow* text = window->showExplanation();
+    const QImage image = text->grab().toImage();
+    text->close();
+    delete text;
+    delete window;
+    return image;
+}
+
 snapshot::Register menu("Fourier_menu", [] {
     HeadlessProgram run(fourier::programSetup());
     QWidget* m = run.program.showSubMenu();
@@ -151,6 +166,10 @@ snapshot::Register cb("Fourier_5c_pass_band", [] {
     return string(QStringLiteral("g"), QStringLiteral("z"), 0, QStringLiteral("3"), QStringLiteral("15"));
 });
 snapshot::Register cy("Fourier_5c_chirp", [] { return string(QStringLiteral("y"), QStringLiteral("z"), 0); });
+snapshot::Register ta("Fourier_5a_text", [] { return explanation(&fourier::frmFour1::openReasons); });
+snapshot::Register tb("Fourier_5b_text", [] { return explanation(&fourier::frmFour1::openChosenHarmonics); });
+snapshot::Register tc("Fourier_5c_text", [] { return explanation(&fourier::frmFour1::openString); });
+snapshot::Register td("Fourier_5d_text", [] { return explanation(&fourier::frmFour1::openByHand); });
 snapshot::Register d0("Fourier_5d_drawn", [] { return byHand(0); });
 snapshot::Register d1("Fourier_5d_gaps_filled", [] { return byHand(1); });
 snapshot::Register d2("Fourier_5d_analysed", [] { return byHand(2); });
