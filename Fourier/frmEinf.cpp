@@ -141,7 +141,9 @@ void frmEinf::addHarmonic12()
     s.foreColor = kGreen;
     s.printAt(140, 235, "12. Harmonische:  n = 12;    s = A12· sin (12·x)");
     s.filledBox({10, 440}, {400, 460}, s.backColor());
-    s.printAt(10, 440, "n = 1 und 4 und 12;      s = A1·sin(1·x) + A4·sin(4·x) + A12·sin(12·x)", PrintEnd::NewLine);
+    s.foreColor = Qt::black;
+    s.printAt(10, 440, "n = 1 und 4 und 12;      s = A1·sin(1·x) + A4·sin(4·x) + A12·sin(12·x)");
+    s.foreColor = kGreen;
     s.line({20, 220}, {620, 220});
     for (int i = 0; i <= TestSines::columns; ++i) {
         s.drawWidth = 2;
