@@ -1,6 +1,5 @@
 #include "frmFour4.h"
 
-#include "number_text.h"
 #include "standard_controls.h"
 #include "units.h"
 

@@ -107,6 +107,23 @@ void handCurveAnalysisClick(benchmark::State& state)
 }
 BENCHMARK(handCurveAnalysisClick)->Unit(benchmark::kMicrosecond);
 
+// 5d: one pointer movement while drawing, which writes the three lines of instructions and
+// the dotted field of 113 lines anew before it marks the column.
+void handCurvePointerMove(benchmark::State& state)
+{
+    shell::HeadlessProgram run(fourier::programSetup());
+    fourier::frmFour3* window = subMenu(run)->openByHand();
+    run.settle();
+    double x = 41;
+    for (auto _ : state) {
+        moveOver(window->surface(), {x, 150}, true);
+        QCoreApplication::processEvents();
+        x = x >= 600 ? 41 : x + 5;
+    }
+    delete window;
+}
+BENCHMARK(handCurvePointerMove)->Unit(benchmark::kMicrosecond);
+
 // The models alone.
 void pluckedStringAnalysis(benchmark::State& state)
 {
