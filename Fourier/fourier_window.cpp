@@ -26,6 +26,18 @@ void FourierWindow::onRunButton()
     runner().runClick();
 }
 
+void FourierWindow::drawStringFrame(std::vector<double>& shown, const std::vector<double>& now,
+                                    const std::function<QPointF(int, double)>& place, const QColor& colour)
+{
+    Surface& s = surface();
+    for (std::size_t x = 0; x < shown.size(); ++x)
+        s.point(place(int(x), shown[x]), s.backColor());
+    for (std::size_t x = 0; x < now.size(); ++x)
+        s.point(place(int(x), now[x]), colour);
+    shown = now;
+    ++frames_;
+}
+
 void FourierWindow::setCaptionAfterExplanation(const QString& caption)
 {
     QPushButton* text = button(QStringLiteral("cmdText"));

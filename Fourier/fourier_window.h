@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 // What the four demonstration windows of this program share: the same surface of 670 x 550
 // units, controls placed in those units, and the stepping rule. A script stops at each stage
@@ -17,6 +18,10 @@ inline const QSize kWindowTwips(11880, 8595);
 // Control positions are given in logical units of the surface; the tables want twips.
 inline int twipsX(double units) { return int(std::lround(units * kSurfaceScale.twipsPerUnitX)); }
 inline int twipsY(double units) { return int(std::lround(units * kSurfaceScale.twipsPerUnitY)); }
+
+// A vibrating string advances its phase by this much per frame, so that the fundamental takes
+// 2 pi / 0.05, about 126 frames.
+inline constexpr double kVibrationPhaseStep = 0.05;
 
 class FourierWindow : public shell::DemoWindow {
     Q_OBJECT
@@ -35,7 +40,11 @@ protected:
     void onRunButton() override;
     // After the explanation window closes, the run button reads `caption` (`Halt` is clear).
     void setCaptionAfterExplanation(const QString& caption);
-    void countFrame() { ++frames_; }
+    // One frame of a vibrating string: the points of the previous frame (`shown`, empty
+    // before the first) are wiped and those of `now` drawn; `place` maps a sample and its
+    // displacement to the surface. Counts the frame.
+    void drawStringFrame(std::vector<double>& shown, const std::vector<double>& now,
+                         const std::function<QPointF(int, double)>& place, const QColor& colour);
 
 private:
     std::function<void(bool)> pendingClick_;

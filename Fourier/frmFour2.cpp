@@ -18,7 +18,6 @@ const QColor kBlue = rgb(0, 0, 255);
 const QColor kGreen = rgb(0, 180, 0);
 const QColor kYellow = rgb(255, 255, 128);
 constexpr int kLast = PluckedString::lastSample;
-constexpr double kPhaseStep = 0.05;
 const QPoint kQuestionPlace(4100, 7800);
 
 double sampleX(int x) { return 20.0 + 4 * x; }
@@ -490,16 +489,10 @@ Script frmFour2::script()
     s.line({20, 230}, {420, 230}, Qt::black);
     double phi = 0;
     std::vector<double> shown;
+    const auto place = [](int x, double y) { return QPointF(20.0 + 8 * x, 230 - 180 * y); };
     for (;;) {
-        const std::vector<double> y = a.vibration(phi, lower_, upper_);
-        for (int x = 0; x <= PluckedString::lastStringPoint; ++x) {
-            if (!shown.empty())
-                s.point({20.0 + 8 * x, 230 - 180 * shown[std::size_t(x)]}, erase);
-            s.point({20.0 + 8 * x, 230 - 180 * y[std::size_t(x)]}, kBlue);
-        }
-        shown = y;
-        phi += kPhaseStep;
-        countFrame();
+        drawStringFrame(shown, a.vibration(phi, lower_, upper_), place, kBlue);
+        phi += kVibrationPhaseStep;
         co_await run.frameCheckpoint(100);
     }
 }

@@ -15,7 +15,6 @@ const QColor kRed = rgb(255, 0, 0);
 const QColor kBlue = rgb(0, 0, 255);
 const QColor kYellow = rgb(255, 255, 128);
 constexpr int kHarmonics = ChosenHarmonics::harmonics;
-constexpr double kPhaseStep = 0.05;
 
 double sampleX(int x) { return 20.0 + 4 * x; }
 
@@ -241,19 +240,11 @@ Script frmFour4::script()
     s.filledBox({5, 490}, {450, 540}, erase);
     double phi = 0;
     s.line({20, 250}, {400, 250}, Qt::black);
-    std::vector<double> shown(last + 1, 0.0);
-    bool firstFrame = true;
+    std::vector<double> shown;
+    const auto place = [](int x, double y) { return QPointF(sampleX(x), 250 - 120 * y); };
     for (;;) {
-        const std::vector<double> y = chosen_.vibration(phi);
-        for (int x = 0; x <= last; ++x) {
-            if (!firstFrame)
-                s.point({sampleX(x), 250 - 120 * shown[std::size_t(x)]}, erase);
-            s.point({sampleX(x), 250 - 120 * y[std::size_t(x)]}, kBlue);
-        }
-        shown = y;
-        firstFrame = false;
-        phi += kPhaseStep;
-        countFrame();
+        drawStringFrame(shown, chosen_.vibration(phi), place, kBlue);
+        phi += kVibrationPhaseStep;
         co_await runner().frameCheckpoint(50);
     }
 }
