@@ -58,7 +58,7 @@ DemoSetup welle5Setup()
             optionButton("optrf", tx(270), ty(503), tx(70), ty(18), "fest").background(rgb(192, 255, 192)),
             optionButton("optrl", tx(270), ty(522), tx(70), ty(18), "lose").background(rgb(192, 255, 192)),
             standard::textButton(tx(379), ty(468), tx(52), ty(32), "Text").background(buttonFaceColour()),
-            standard::printButton(tx(379), ty(503), tx(52), ty(32), "cmdDruck").bold(false),
+            button("cmdDruck", tx(379), ty(503), tx(52), ty(32), "Druck"),
             standard::menuButton(tx(437), ty(468), tx(60), ty(74), "&Unter- Haupt-  Menü  Ende", "cmdExit")
                 .background(kYellow),
             standard::runButton(tx(501), ty(468), tx(70), ty(36), "&Weiter").background(kYellow),

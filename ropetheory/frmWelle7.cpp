@@ -51,7 +51,7 @@ DemoSetup welle7Setup()
             textBox("txtSW", tx(95), ty(468), tx(86), ty(22), "Zwangsamplitude").pt(8.25),
             hScrollBar("hsbAmp", tx(95), ty(495), tx(86), ty(14), 1, 100, 50).steps(1, 10),
             textBox("txtAmp", tx(183), ty(472), tx(34), ty(18), " ").borderless().background(kPanel),
-            textBox("txtOM", tx(95), ty(511), tx(92), ty(22), "Zwangsfrequenz f f Hz          ").pt(8.25).centred(),
+            textBox("txtOM", tx(95), ty(511), tx(93), ty(22), "Zwangsfrequenz f f Hz          ").pt(8.25).centred(),
             hScrollBar("hsbOM", tx(95), ty(534), tx(120), ty(14), 0, 1000, 400).steps(1, 20),
             textBox("txtZw", tx(189), ty(514), tx(30), ty(18), " ").borderless().centred().background(kPanel),
             textBox("txtD", tx(221), ty(468), tx(44), ty(38), "Dämpfung \nstärker-->\n ").pt(8.25).background(kGrey),
@@ -62,7 +62,7 @@ DemoSetup welle7Setup()
             optionButton("optrf", tx(317), ty(505), tx(68), ty(18), "fest").bold().background(kPanel),
             optionButton("optrl", tx(317), ty(525), tx(68), ty(18), "lose").bold().background(kPanel),
             standard::textButton(tx(406), ty(470), tx(46), ty(35), "Text").bold().background(buttonFaceColour()),
-            standard::printButton(tx(406), ty(510), tx(46), ty(35), "cmdPrint").bold(),
+            button("cmdPrint", tx(406), ty(510), tx(46), ty(35), "Druck").bold(),
             standard::menuButton(tx(457), ty(470), tx(55), ty(78), "&Unter- Haupt-  Menü  Ende", "cmdExit")
                 .bold().background(kYellow),
             standard::runButton(tx(515), ty(470), tx(63), ty(43), "&Start").background(kYellow),

@@ -110,8 +110,14 @@ void RopeWindow::selectRightEnd(RightEnd end)
 
 void RopeWindow::showExplanationLeavingStart()
 {
+    const bool wasRunning = runner().state() == Runner::State::Running;
     ExplanationWindow* text = showExplanation();
-    connect(text, &ExplanationWindow::closed, this, [this] { button("cmdStart")->setText(QStringLiteral("&Start")); });
+    connect(text, &ExplanationWindow::closed, this, [this, wasRunning] {
+        // A run that has already stopped at its step shows "Weiter"; otherwise "Start" stands
+        // until the stopped run says "Weiter".
+        if (!(wasRunning && runner().state() == Runner::State::Paused))
+            button("cmdStart")->setText(QStringLiteral("&Start"));
+    });
 }
 
 void RopeWindow::drawRope(const RopeGeometry& g, const std::vector<double>& oldY, const std::vector<double>& oldV)
