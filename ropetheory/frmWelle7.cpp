@@ -210,45 +210,42 @@ Script frmWelle7::script()
     }
 
     const RopeGeometry geometry{&DrivenRope::screenX, kRestLine, kVelocityBase, kVelocityScale};
+    drawSimulationScreen();
+    stepsSinceRedraw_ = 0;
     for (;;) {
-        drawSimulationScreen();
-        restartRequested_ = false;
-        stepsSinceRedraw_ = 0;
-        while (!restartRequested_) {
-            button("cmdStart")->setText(QStringLiteral("&Stop"));
-            controls().label("txtZw")->setText(NumberText::format(frequency(), QStringLiteral("0.0###")));
-            rope().setDamping(damping());
-            controls().label("txtDam")->setText(NumberText::plain(damping() / 1000));
-            const std::vector<double> oldY = rope().displacements();
-            const std::vector<double> oldV = rope().velocities();
-            model_.step(amplitude(), frequency());
-            drawRope(geometry, oldY, oldV);
-            controls().label("txtAmp")->setText(NumberText::plain(amplitude()));
-            if (++stepsSinceRedraw_ >= kRedrawEvery) {
-                redrawRope();
-                stepsSinceRedraw_ = 0;
-            }
-            if (singleStepMode()) {
-                s.foreColor = kRed;
-                s.printAt(5, 375, "Teilchen-Schnelle");
-                s.foreColor = Qt::black;
-                s.printAt(470, 50, "Teilchenabstand zeigt Spannkraft");
-            }
-            hasRun_ = true;
-            phase_ = Phase::Running;
-            afterStep();
-            co_await run.frameCheckpoint(kStepStage);
-            co_await run.restartIfAgain();   // the restart button
+        button("cmdStart")->setText(QStringLiteral("&Stop"));
+        if (stepsSinceRedraw_ >= kRedrawEvery) {
+            // Done before the step is drawn, so that the screen never shows the wiped rope.
+            redrawRope();
+            stepsSinceRedraw_ = 0;
         }
-        s.clear();
+        controls().label("txtZw")->setText(NumberText::format(frequency(), QStringLiteral("0.0###")));
+        rope().setDamping(damping());
+        controls().label("txtDam")->setText(NumberText::plain(damping() / 1000));
+        const std::vector<double> oldY = rope().displacements();
+        const std::vector<double> oldV = rope().velocities();
+        model_.step(amplitude(), frequency());
+        drawRope(geometry, oldY, oldV);
+        controls().label("txtAmp")->setText(NumberText::plain(amplitude()));
+        ++stepsSinceRedraw_;
+        if (singleStepMode()) {
+            s.foreColor = kRed;
+            s.printAt(5, 375, "Teilchen-Schnelle");
+            s.foreColor = Qt::black;
+            s.printAt(470, 50, "Teilchenabstand zeigt Spannkraft");
+        }
+        hasRun_ = true;
+        phase_ = Phase::Running;
+        afterStep();
+        co_await run.frameCheckpoint(kStepStage);
+        co_await run.restartIfAgain();   // the restart button: introduction and boxes anew
     }
 }
 
 void frmWelle7::restart()
 {
-    restartRequested_ = true;
+    // The rope at rest; the script then starts afresh with the introduction and both boxes.
     model_.start();
-    printExciterHint();
     phase_ = Phase::Introduction;
     runner().setRunFlag(0);
     surface().clear();

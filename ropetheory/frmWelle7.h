@@ -42,7 +42,6 @@ private:
     DrivenRope model_;
     Phase phase_ = Phase::Introduction;
     bool hasRun_ = false;
-    bool restartRequested_ = false;
     double tension_ = 100;
     double ownFrequency_ = 0;
     int stepsSinceRedraw_ = 0;

@@ -9,7 +9,8 @@ DrivenRope::DrivenRope() : rope_(segments, segmentLength) {}
 
 int DrivenRope::matchedDamperSlider(double tension)
 {
-    return static_cast<int>(std::lround(std::sqrt(std::max(tension, 0.0) / Rope::massPerMetre) / segmentLength));
+    const double matched = std::sqrt(std::max(tension, 0.0) / Rope::massPerMetre) / segmentLength;
+    return damperSliderMaximum - static_cast<int>(std::lround(std::min(matched, double(damperSliderMaximum))));
 }
 
 void DrivenRope::start()

@@ -18,7 +18,8 @@ public:
     static constexpr double startDisplacementWithoutTension = 10;
 
     static double screenX(int i) { return 10 + 12.8 * i; }
-    // The missing end's damper slider: R = 1000 - value, set to the matched c / dx at first.
+    // The missing end's damper slider: R = 1000 - value. It starts where R is the matched
+    // c / dx of the rope force, at which a wave leaves the rope without reflection.
     static constexpr int damperSliderMaximum = 1000;
     static int matchedDamperSlider(double tension);
     static double damperFromSlider(int value) { return damperSliderMaximum - value; }

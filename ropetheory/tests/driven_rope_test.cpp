@@ -132,20 +132,26 @@ void DrivenRopeTest::fixedEndGivesStandingWavesAtMultiplesOfFiveHertz()
 
 void DrivenRopeTest::matchedDamperAbsorbsTheWave_data()
 {
+    QTest::addColumn<double>("tension");
     QTest::addColumn<int>("damperSlider");
     QTest::addColumn<bool>("absorbs");
-    QTest::newRow("R = 500") << 500 << true;
-    QTest::newRow("R = 0") << 1000 << false;
-    QTest::newRow("R = 1000") << 0 << false;
-    QTest::newRow("R = 150") << 850 << false;
+    QTest::newRow("S = 100, R = 500") << 100.0 << 500 << true;
+    QTest::newRow("S = 25, matched R = 250") << 25.0 << -1 << true;
+    QTest::newRow("S = 400, matched R = 1000") << 400.0 << -1 << true;
+    QTest::newRow("S = 100, R = 0") << 100.0 << 1000 << false;
+    QTest::newRow("S = 100, R = 1000") << 100.0 << 0 << false;
+    QTest::newRow("S = 100, R = 150") << 100.0 << 850 << false;
+    QTest::newRow("S = 25, R = 500") << 25.0 << 500 << false;
 }
 
 void DrivenRopeTest::matchedDamperAbsorbsTheWave()
 {
+    QFETCH(double, tension);
     QFETCH(int, damperSlider);
     QFETCH(bool, absorbs);
-    DrivenRope rope = ropeWith({100, 0, 0, RightEnd::Missing, damperSlider});
-    const std::vector<double> swing = envelope(rope, 50, 12, 3, 1);
+    DrivenRope rope = ropeWith({tension, 0, 0, RightEnd::Missing, damperSlider});
+    // Two wavelengths on the rope, whatever its wave speed.
+    const std::vector<double> swing = envelope(rope, 50, 2 * std::sqrt(tension), 3, 1);
     const double most = largestOf(swing, 1, DrivenRope::segments);
     const double least = smallestOf(swing, 1, DrivenRope::segments);
     if (absorbs) {
@@ -181,10 +187,9 @@ void DrivenRopeTest::withoutTensionThePointsStartDisplacedAndStayThere()
 
 void DrivenRopeTest::damperSliderStartsMatched()
 {
-    QCOMPARE(DrivenRope::matchedDamperSlider(100), 500);
-    QCOMPARE(DrivenRope::damperFromSlider(DrivenRope::matchedDamperSlider(100)), 500.0);
-    QCOMPARE(DrivenRope::matchedDamperSlider(400), 1000);
-    QCOMPARE(DrivenRope::matchedDamperSlider(0), 0);
+    // R = c / dx for every rope force, so that the missing end absorbs from the start.
+    for (double tension : {0.0, 25.0, 100.0, 400.0})
+        QCOMPARE(DrivenRope::damperFromSlider(DrivenRope::matchedDamperSlider(tension)), std::sqrt(tension) / 0.02);
 }
 
 QTEST_APPLESS_MAIN(DrivenRopeTest)

@@ -5,6 +5,7 @@
 #include "frmWelle1.h"
 #include "headless.h"
 #include "input_box.h"
+#include "surface.h"
 
 // The program as a user meets it, for the window tests: sub-menu first, then a demonstration
 // from its button, clicked with QTest and stepped by hand.
@@ -50,5 +51,19 @@ struct Run {
         }
     }
 };
+
+// True if a pixel of the colour lies within `radius` device pixels of the logical point.
+inline bool colourNear(const shell::Surface& s, QPointF logical, const QColor& colour, int radius = 2)
+{
+    const QPoint centre = s.toDevice(logical);
+    const QImage& img = s.image();
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = centre + QPoint(dx, dy);
+            if (img.rect().contains(p) && img.pixelColor(p) == colour)
+                return true;
+        }
+    return false;
+}
 
 }  // namespace ropetheory_test
