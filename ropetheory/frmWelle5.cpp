@@ -80,17 +80,17 @@ DemoSetup welle5Setup()
         QSize(8880, 4725),
         {
             explanationText(0, 120, 120, 8640, 375, "Messung der Geschwindigkeit fortschreitender Wellen"),
-            explanationText(1, 120, 600, 8640, 660,
+            explanationText(1, 120, 560, 8200, 600,
                             "Die im Arbeitsheft entwickelte Gleichung für die Wellengeschwindigkeit c  wird hier an "
                             "fortschreitenden Wellen auf einem 1 m langen Seil gemessen ."),
-            explanationText(2, 120, 1320, 8640, 660,
+            explanationText(2, 120, 1200, 8200, 600,
                             "Starten Sie dazu  'Berg' oder  'Tal' . Wenn sich deren Größtausschlag zeigt, misst rechts "
                             "eine Digitaluhr die Laufzeit auf dem 1 m langen Seil ."),
-            explanationText(3, 120, 2040, 8640, 960,
+            explanationText(3, 120, 1860, 8200, 880,
                             "Hängt c von der Kraft S ab, mit der das Seil gespannt ist oder von der Wellenamplitude oder "
                             "der Dämpfung?                                                           Man kann die "
                             "Störung auch mehrmals reflektieren lassen."),
-            explanationText(4, 120, 3060, 8640, 960,
+            explanationText(4, 120, 2780, 8200, 1160,
                             "Untersuchen Sie, wie sich ein Berg verhält, wenn die Teilchen nicht nur an ihre Nachbarn, "
                             "sondern auch an die Gleichgewichtslage gekoppelt sind!               Dazu wählen Sie einen "
                             "Wert für die Eigenfrequenz der Teilchen, z. B. fo = 20 Hz."),
