@@ -47,14 +47,16 @@ void applyLook(QWidget* w, const ControlSpec& row, double windowPoints)
     w->setGeometry(Units::rect(row.x, row.y, row.width, row.height));
 }
 
-// Option buttons and check boxes wrap a caption too wide for them at its runs of blanks, as
-// multi-line captions of the original windows need; the caption's lines are kept.
+// Option buttons and check boxes tall enough for more than one line wrap a caption too wide
+// for them at its runs of blanks, as multi-line captions of the original windows need.
 void wrapCaption(QAbstractButton* b, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing)
 {
+    const QFontMetrics metrics(b->font());
+    if (b->height() < 2 * metrics.height())
+        return;
     const int width = b->width() - b->style()->pixelMetric(indicator, nullptr, b)
                       - b->style()->pixelMetric(spacing, nullptr, b) - 2;
-    const QStringList lines = wrapped_text::lines(b->text(), QFontMetrics(b->font()), width,
-                                                  wrapped_text::fittedToSansSerif(b->font()));
+    const QStringList lines = wrapped_text::lines(b->text(), metrics, width, wrapped_text::fittedToSansSerif(b->font()));
     if (lines.size() > 1)
         b->setText(lines.join(u'\n'));
 }
