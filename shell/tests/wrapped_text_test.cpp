@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "controls.h"
 #include "units.h"
 #include "wrapped_text.h"
 
@@ -20,6 +21,7 @@ private slots:
     void nothingIsPaintedOutsideTheBox_data();
     void nothingIsPaintedOutsideTheBox();
     void mnemonicIsNotShown();
+    void optionCaptionsWrapWhereThereIsRoomForLines();
 };
 
 void WrappedTextTest::runsOfBlanksPlaceTheBreaks_data()
@@ -139,6 +141,20 @@ void WrappedTextTest::mnemonicIsNotShown()
     QCOMPARE(index, 0);
     QCOMPARE(wrapped_text::withoutMnemonic(QStringLiteral("A && B"), &index), QStringLiteral("A & B"));
     QCOMPARE(index, -1);
+}
+
+void WrappedTextTest::optionCaptionsWrapWhereThereIsRoomForLines()
+{
+    QWidget window;
+    Controls controls;
+    buildControls(&window,
+                  {optionButton("tall", 0, 0, 1738, 813, "Einzelschritt    und Schnelle  (+ Weiter)").pt(9.75),
+                   optionButton("oneLine", 0, 900, 1815, 255, "b) stehende Welle und mehr"),
+                   checkBox("fits", 0, 1200, 3000, 600, "Phase ?")},
+                  controls);
+    QCOMPARE(controls.option("tall")->text(), QStringLiteral("Einzelschritt\nund Schnelle\n(+ Weiter)"));
+    QCOMPARE(controls.option("oneLine")->text(), QStringLiteral("b) stehende Welle und mehr"));   // no room for a second line
+    QCOMPARE(controls.option("fits")->text(), QStringLiteral("Phase ?"));
 }
 
 QTEST_MAIN(WrappedTextTest)
