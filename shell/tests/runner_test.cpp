@@ -66,6 +66,8 @@ private slots:
     void toggleProtocolPausesAndContinuesWithOneClick();
     void frameDelayFollowsCalibrationAndSlider_data();
     void frameDelayFollowsCalibrationAndSlider();
+    void minimumFramePeriodHoldsOnlyBelowItself_data();
+    void minimumFramePeriodHoldsOnlyBelowItself();
     void externalWaitIgnoresDeliveriesForAnOldPass();
     void clickStormNeverNestsPasses();
 };
@@ -281,6 +283,28 @@ void RunnerTest::frameDelayFollowsCalibrationAndSlider_data()
     QTest::newRow("slider 200") << 0.013 << 200 << qint64(39999);
     QTest::newRow("negative calibration: no delay") << -0.5 << 100 << qint64(0);
     QTest::newRow("very slow machine: one evaluation") << 300.0 << 100 << qint64(300);
+}
+
+void RunnerTest::minimumFramePeriodHoldsOnlyBelowItself_data()
+{
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<qint64>("micros");
+    QTest::newRow("slider 0: the minimum") << 0 << qint64(8000);
+    QTest::newRow("slider 100, 5 ms asked: the minimum") << 100 << qint64(8000);
+    QTest::newRow("slider 400, 20 ms asked: as asked") << 400 << qint64(20000);
+}
+
+void RunnerTest::minimumFramePeriodHoldsOnlyBelowItself()
+{
+    QFETCH(int, slider);
+    QFETCH(qint64, micros);
+    Demo d(Protocol::Toggle);
+    d.runner.setCalibration([] { return 0.02; });
+    d.runner.setFrameDelay(50, [&d] { return d.slider; });
+    d.runner.setMinimumFramePeriod(std::chrono::milliseconds(8));
+    d.slider = slider;
+    d.runner.runClick();
+    QVERIFY(std::abs(d.runner.frameDelay().count() - micros) <= 1);
 }
 
 void RunnerTest::frameDelayFollowsCalibrationAndSlider()
