@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sub_menu_window.h"
+
+namespace welle {
+
+class frmWelle3;
+class frmDauer;
+
+// The sub-menu of the wave-machine program.
+class frmWelle1 : public shell::SubMenuWindow {
+    Q_OBJECT
+public:
+    explicit frmWelle1(shell::Program& program);
+
+    frmWelle3* openPulses();           // a) 4a, started by one press
+    frmDauer* openContinuous();        // b) 4b, likewise
+};
+
+// How the program starts: the sub-menu above, calibrated by the sine of 1 to 1,000,000.
+shell::ProgramSetup programSetup();
+
+}  // namespace welle
