@@ -180,9 +180,9 @@ Script frmDauer::script()
         if (answer.isEmpty())
             co_return;
         ropeForce_ = readNumber(answer);
-        chain().setCoupling(couplingFor(ropeForce_));
-        chain().setEndDamper(matchedEndDamper(chain().coupling()));
-        chain().rest();
+        machine().setCoupling(couplingFor(ropeForce_));
+        machine().setEndDamper(matchedEndDamper(machine().coupling()));
+        machine().rest();
         forgetDrawnChain();
         printTopLine();
         s.setFontSize(10);
@@ -192,9 +192,9 @@ Script frmDauer::script()
             controls().label("txtZw")->setText(
                 NumberText::format(controls().scrollBar("hsbOM")->value() / 20.0, QStringLiteral("0.0###")));
             const double damping = controls().scrollBar("hsbD")->value();
-            chain().setDamping(damping);
+            machine().setDamping(damping);
             controls().label("txtDam")->setText(NumberText::plain(damping / 1000));
-            advanceFrame([this](double t) { chain().placeLeftEnd(amplitude_ * std::sin(t * angularFrequency())); });
+            advanceFrame([this](double t) { machine().placeLeftEnd(amplitude_ * std::sin(t * angularFrequency())); });
             co_await run.frameCheckpoint(1);
             if (startUpNeeded_)
                 break;
@@ -225,7 +225,7 @@ void frmDauer::tidy()
     printSettings();
     printTopLine();
     s.line({10, 200}, {660, 200}, kRed);
-    if (chain().rightEnd() == RightEnd::Missing) {
+    if (machine().rightEnd() == RightEnd::Missing) {
         // The band that a wave of the exciter's amplitude fills.
         s.drawWidth = 1;
         s.drawStyle = DrawStyle::Dot;
@@ -245,10 +245,10 @@ void frmDauer::zeroPosition()
     startUpNeeded_ = !runsOn;
     Surface& s = surface();
     s.clear();
-    chain().setTime(0);
-    for (int i = 1; i <= chain().lastPoint(); ++i) {
-        chain().setDisplacement(i, 0);
-        chain().setVelocity(i, 0);
+    machine().setTime(0);
+    for (int i = 1; i <= machine().lastPoint(); ++i) {
+        machine().setDisplacement(i, 0);
+        machine().setVelocity(i, 0);
     }
     forgetDrawnChain();
     button("cmdStart")->setText(QStringLiteral("&Weiter"));

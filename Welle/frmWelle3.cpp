@@ -146,24 +146,24 @@ Script frmWelle3::script()
         button("cmdStart")->setEnabled(false);
         s.clear();
         selectRightEnd(RightEnd::Missing);
-        chain().setEndDamper(matchedEndDamper(kCoupling));
+        machine().setEndDamper(matchedEndDamper(kCoupling));
     }
     mode_ = 1;
-    chain().rest();
+    machine().rest();
     forgetDrawnChain();
     printInstructions(kRed);
     s.printAt(85, 430, "Einstellungen an Welle");
     s.foreColor = kBlack;
 
     for (;;) {
-        pulseSource().beginFrame(chain().time());
+        pulseSource().beginFrame(machine().time());
         const double damping = controls().scrollBar("hsbD")->value() / 1000.0;
-        chain().setDamping(damping);
+        machine().setDamping(damping);
         controls().label("txtDam")->setText(NumberText::plain(damping));
         advanceFrame([this](double t) {
             const bool wasRunning = pulseSource().running();
             if (const auto y0 = pulseSource().leftEnd(t))
-                chain().placeLeftEnd(*y0);
+                machine().placeLeftEnd(*y0);
             if (wasRunning && !pulseSource().busy())
                 enablePulseButtons(true);
         });
@@ -184,7 +184,7 @@ void frmWelle3::tidy()
     Surface& s = surface();
     const QColor erase = s.backColor();
     s.filledBox({5, 0}, {15, 500}, erase);
-    if (chain().rightEnd() == RightEnd::Fixed)
+    if (machine().rightEnd() == RightEnd::Fixed)
         s.filledBox({645, 50}, {665, 500}, erase);
     if (!singleStep()) {
         s.filledBox({1, 1}, {670, 500}, erase);
@@ -215,8 +215,8 @@ void frmWelle3::zeroPosition()
     Surface& s = surface();
     runner().setRunFlag(0);
     s.clear();
-    chain().setTime(0);
-    chain().rest();
+    machine().setTime(0);
+    machine().rest();
     forgetDrawnChain();
     button("cmdStart")->setText(QStringLiteral("&Weiter"));
     enablePulseButtons(true);

@@ -59,7 +59,7 @@ protected:
     virtual void afterPulseButton() {}
     void showRunCaption(const QString& caption) { button("cmdStart")->setText(runCaption(caption)); }
 
-    Chain& chain() { return chain_; }
+    Chain& machine() { return chain_; }
     void setSingleStep(bool single) { singleStep_ = single; }
     void selectRunMode(bool single);
     void selectRightEnd(RightEnd end);
