@@ -165,6 +165,7 @@ Script frmDauer::script()
     Runner& run = runner();
     for (;;) {
         startUpNeeded_ = false;
+        button("cmdStart")->setText(QStringLiteral("&Weiter"));
         s.clear();
         selectRightEnd(RightEnd::Missing);
         setSingleStep(false);
