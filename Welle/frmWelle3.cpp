@@ -39,8 +39,8 @@ DemoSetup welle3Setup()
             pictureBox("pic1", 0, 7200, 6615, 1395).background(rgb(255, 255, 192)),
             pictureBox("Picture1", 7020, 7200, 4860, 1365).background(rgb(192, 192, 255)),
             frame("Frame1", 120, 7260, 1995, 1335, "Schritt/Dauer"),
-            optionButton("Option2", 180, 7500, 1875, 285, "Dauerlauf"),
-            optionButton("Option1", 180, 7800, 1875, 735, "&Einzelschritt und Teilchenschnelle  + 'Weiter'"),
+            optionButton("Option2", 180, 7470, 1875, 255, "Dauerlauf").pt(8.25),
+            optionButton("Option1", 180, 7710, 1875, 840, "&Einzelschritt und Teilchenschnelle  + 'Weiter'").pt(8.25),
             textBox("txtD", 2160, 7200, 1935, 795, "              Dämpfung          \nschwach                  stark")
                 .pt(8.25).background(kGrey),
             textBox("txtDam", 2940, 7620, 585, 300, "  ").pt(8.25).centred(),
