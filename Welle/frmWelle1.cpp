@@ -2,6 +2,7 @@
 
 #include "frmDauer.h"
 #include "frmWelle3.h"
+#include "frmWelle9.h"
 
 namespace welle {
 
@@ -37,6 +38,7 @@ frmWelle1::frmWelle1(Program& program) : SubMenuWindow(program, menuTable(), QSt
 {
     connect(button("cmda"), &QPushButton::clicked, this, &frmWelle1::openPulses);
     connect(button("cmdb"), &QPushButton::clicked, this, &frmWelle1::openContinuous);
+    connect(button("cmde"), &QPushButton::clicked, this, &frmWelle1::openDensityJump);
 }
 
 frmWelle3* frmWelle1::openPulses()
@@ -53,6 +55,15 @@ frmDauer* frmWelle1::openContinuous()
 {
     Program& program = closeForDemonstration();
     auto* window = new frmDauer(program);
+    window->show();
+    window->pressRun();
+    return window;
+}
+
+frmWelle9* frmWelle1::openDensityJump()
+{
+    Program& program = closeForDemonstration();
+    auto* window = new frmWelle9(program);
     window->show();
     window->pressRun();
     return window;
