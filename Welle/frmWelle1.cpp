@@ -2,6 +2,7 @@
 
 #include "frmDauer.h"
 #include "frmWelle3.h"
+#include "frmWelle4.h"
 #include "frmWelle9.h"
 
 namespace welle {
@@ -39,6 +40,7 @@ frmWelle1::frmWelle1(Program& program) : SubMenuWindow(program, menuTable(), QSt
     connect(button("cmda"), &QPushButton::clicked, this, &frmWelle1::openPulses);
     connect(button("cmdb"), &QPushButton::clicked, this, &frmWelle1::openContinuous);
     connect(button("cmde"), &QPushButton::clicked, this, &frmWelle1::openDensityJump);
+    connect(button("cmdg"), &QPushButton::clicked, this, &frmWelle1::openString);
 }
 
 frmWelle3* frmWelle1::openPulses()
@@ -64,6 +66,15 @@ frmWelle9* frmWelle1::openDensityJump()
 {
     Program& program = closeForDemonstration();
     auto* window = new frmWelle9(program);
+    window->show();
+    window->pressRun();
+    return window;
+}
+
+frmWelle4* frmWelle1::openString()
+{
+    Program& program = closeForDemonstration();
+    auto* window = new frmWelle4(program);
     window->show();
     window->pressRun();
     return window;

@@ -7,6 +7,7 @@ namespace welle {
 class frmWelle3;
 class frmDauer;
 class frmWelle9;
+class frmWelle4;
 
 // The sub-menu of the wave-machine program.
 class frmWelle1 : public shell::SubMenuWindow {
@@ -17,6 +18,7 @@ public:
     frmWelle3* openPulses();           // a) 4a, started by one press
     frmDauer* openContinuous();        // b) 4b, likewise
     frmWelle9* openDensityJump();      // c) 4c, likewise
+    frmWelle4* openString();           // d) 4d, likewise
 };
 
 // How the program starts: the sub-menu above, calibrated by the sine of 1 to 1,000,000.

@@ -42,6 +42,24 @@ private:
 
 }  // namespace
 
+void makeRunButtonDefault(DemoWindow& window)
+{
+    QPushButton* run = window.button("cmdStart");
+    run->setDefault(true);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        QObject::connect(new QShortcut(QKeySequence(key), &window), &QShortcut::activated, run, &QPushButton::click);
+}
+
+void showTextThenCaption(DemoWindow& window, const QString& caption)
+{
+    ExplanationWindow* text = window.showExplanation();
+    QPointer<QPushButton> run = window.button("cmdStart");
+    QObject::connect(text, &ExplanationWindow::closed, &window, [run, caption] {
+        if (run)
+            run->setText(caption);
+    });
+}
+
 MachineWindow::MachineWindow(Program& program, const DemoSetup& setup, Chain chain, MachineControls names,
                              std::chrono::microseconds minimumFramePeriod)
     : DemoWindow(program, setup),
@@ -52,10 +70,8 @@ MachineWindow::MachineWindow(Program& program, const DemoSetup& setup, Chain cha
       ends_(new QButtonGroup(this))
 {
     runner().setMinimumFramePeriod(minimumFramePeriod);
+    makeRunButtonDefault(*this);
     QPushButton* run = button("cmdStart");
-    run->setDefault(true);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, run, &QPushButton::click);
     disconnect(&runner(), &Runner::captionChanged, run, nullptr);
     // cmdNeu puts the machine back to rest here; it is not the menu button.
     disconnect(button("cmdNeu"), &QPushButton::clicked, this, nullptr);
@@ -165,15 +181,7 @@ void MachineWindow::onRunButton()
     run.setRunFlag(0);
 }
 
-void MachineWindow::showText(const QString& caption)
-{
-    ExplanationWindow* text = showExplanation();
-    QPointer<QPushButton> run = button("cmdStart");
-    connect(text, &ExplanationWindow::closed, this, [run, caption] {
-        if (run)
-            run->setText(caption);
-    });
-}
+void MachineWindow::showText(const QString& caption) { showTextThenCaption(*this, caption); }
 
 bool MachineWindow::dragLeftEnd(Qt::MouseButtons buttons, QPointF at)
 {

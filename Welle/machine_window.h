@@ -16,6 +16,12 @@
 // left at rest.
 namespace welle {
 
+// Enter and the keypad's Enter press the window's run button, its default button.
+void makeRunButtonDefault(shell::DemoWindow& window);
+// The text button's window; once it is closed the run flag rests (the window's text kind)
+// and the run button reads `caption`.
+void showTextThenCaption(shell::DemoWindow& window, const QString& caption);
+
 // Names of the controls a machine window gives its shared roles.
 struct MachineControls {
     QString continuous;     // Dauerlauf
