@@ -3,6 +3,8 @@
 #include "frmDauer.h"
 #include "frmWelle1.h"
 #include "frmWelle3.h"
+#include "frmWelle4.h"
+#include "frmWelle9.h"
 #include "headless.h"
 #include "input_box.h"
 
@@ -106,6 +108,61 @@ const snapshot::Register standingScene("Welle_4b_standing_wave_fixed_end", [] {
     w->controls().option("optrf")->click();
     w->controls().scrollBar("hsbAmp")->setValue(10);
     runFrames(run, w, 1610);
+    return grabAndClose(w);
+});
+
+// 4c: a crest split at the jump, right half heavy (start-up) and left half heavy (4:1).
+const snapshot::Register jumpHeavyRight("Welle_4c_crest_split_right_heavy", [] {
+    HeadlessProgram run(welle::programSetup());
+    welle::frmWelle9* w = subMenu(run)->openDensityJump();
+    w->controls().button("cmdImpuls")->click();
+    runFrames(run, w, 200);
+    return grabAndClose(w);
+});
+
+const snapshot::Register jumpHeavyLeft("Welle_4c_crest_split_left_heavy", [] {
+    HeadlessProgram run(welle::programSetup());
+    welle::frmWelle9* w = subMenu(run)->openDensityJump();
+    w->controls().scrollBar("hsbMa")->setValue(0);
+    w->controls().button("cmdImpuls")->click();
+    runFrames(run, w, 240);
+    return grabAndClose(w);
+});
+
+// 4d: the choice of shapes, the start picture of shape 4 and the string under way; the
+// hammer's velocities.
+QImage plucked(const char* shape, int frames)
+{
+    HeadlessProgram run(welle::programSetup());
+    welle::frmWelle4* w = subMenu(run)->openString();
+    run.settle(1000);
+    shell::InputBox::current()->answer(QStringLiteral("g"));
+    run.settle(1000);
+    if (!shape)
+        return withBox(w);
+    shell::InputBox::current()->answer(QString::fromLatin1(shape));
+    run.settle(1000);
+    if (frames > 0) {
+        w->controls().button("cmdStart")->click();
+        runFrames(run, w, frames);
+    }
+    return grabAndClose(w);
+}
+
+const snapshot::Register shapesScene("Welle_4d_shape_choice", [] { return plucked(nullptr, 0); });
+const snapshot::Register raisedStartScene("Welle_4d_raised_end_start", [] { return plucked("4", 0); });
+const snapshot::Register middleRunScene("Welle_4d_middle_after_60_frames", [] { return plucked("1", 60); });
+
+const snapshot::Register struckScene("Welle_4d_struck_after_30_frames", [] {
+    HeadlessProgram run(welle::programSetup());
+    welle::frmWelle4* w = subMenu(run)->openString();
+    run.settle(1000);
+    for (const char* answer : {"a", "18", "10"}) {
+        shell::InputBox::current()->answer(QString::fromLatin1(answer));
+        run.settle(1000);
+    }
+    w->controls().button("cmdStart")->click();
+    runFrames(run, w, 30);
     return grabAndClose(w);
 });
 
