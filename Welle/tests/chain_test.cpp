@@ -80,6 +80,8 @@ private slots:
     void densityJumpStaysFiniteForEveryRatio();
     void theUnboundedMouseStepDivergesForALightRightHalf();
     void equalHalvesWithMissingEndReflectNothing();
+    void missingEndLetsAnyRopeGo_data();
+    void missingEndLetsAnyRopeGo();
     void ratioSlider_data();
     void ratioSlider();
     void sineShapeKeepsItsFormWithItsPeriod();
@@ -302,6 +304,32 @@ void ChainTest::equalHalvesWithMissingEndReflectNothing()
     runUntil(c, p, 0.095);
     QVERIFY(std::abs(extreme(c, 1, 40)) < 1);   // nothing came back from the middle
     runUntil(c, p, 0.2);   // gone through the end
+    QVERIFY2(largest(c) < 2, qPrintable(QString::number(largest(c))));
+}
+
+// The missing end's damper √(C·R) matches a rope of any mass per point: a crest leaves it
+// (500·R would match only R = 4).
+void ChainTest::missingEndLetsAnyRopeGo_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::newRow("R = 1/4") << 0.25;
+    QTest::newRow("R = 1") << 1.0;
+    QTest::newRow("R = 9") << 9.0;
+}
+
+void ChainTest::missingEndLetsAnyRopeGo()
+{
+    QFETCH(double, r);
+    namespace dj = density_jump;
+    Chain c = densityRope(r, dj::startTimeStep);
+    c.setHeavyPart(0, r);
+    PulseSource p(densityPulse());
+    p.request(PulseSource::Kind::Crest);
+    const double crossing = 100 * std::sqrt(r) / 1000;
+    runUntil(c, p, 0.02 + crossing / 2);
+    QVERIFY(extreme(c, 1, 99) > 90);
+    // Long enough for the ripples a narrow crest trails on a heavy rope to leave as well.
+    runUntil(c, p, 0.1 + 3 * crossing);
     QVERIFY2(largest(c) < 2, qPrintable(QString::number(largest(c))));
 }
 
