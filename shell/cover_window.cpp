@@ -1,7 +1,5 @@
 #include "cover_window.h"
 
-#include "window_hints.h"
-
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +34,6 @@ void CoverWindow::keepInFront(QWidget* window)
     window->winId();
     if (QWindow* handle = window->windowHandle())
         handle->setTransientParent(windowHandle());
-    requestInFrontOf(window, this);
 }
 
 void CoverWindow::mousePressEvent(QMouseEvent* event)

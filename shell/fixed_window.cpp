@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace shell {
 
@@ -28,9 +29,12 @@ FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(pa
 
 void FixedWindow::showEvent(QShowEvent* event)
 {
-    // The window manager reads the hint when the window is mapped, which follows this event.
+    // The window manager reads the hints when the window is mapped, which follows this event;
+    // the native window may be new since the last time it was shown.
     if (chrome_ == Chrome::TitleBar)
         requestTitleBarOnly(this);
+    if (const QWindow* handle = windowHandle(); handle && handle->transientParent() && !isModal())
+        requestInFrontOf(this, handle->transientParent());
     QWidget::showEvent(event);
 }
 

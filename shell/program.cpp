@@ -115,6 +115,14 @@ QWidget* Program::showSubMenu()
     return subMenu_;
 }
 
+void Program::closeSubMenu()
+{
+    QWidget* closing = subMenu_;
+    subMenu_ = nullptr;
+    if (closing)
+        closing->close();   // it deletes itself on closing
+}
+
 void Program::end()
 {
     ending_ = true;

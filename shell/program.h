@@ -43,6 +43,9 @@ public:
     // Loads the sub-menu: centre it, calibrate on the first load only, fall back where the
     // clock did not advance, show the cover and then the sub-menu in front of it.
     QWidget* showSubMenu();
+    // Closes the sub-menu for a demonstration. It is gone for the program at once, so that a
+    // sub-menu asked for before its deletion has run is a new one, never the dying one.
+    void closeSubMenu();
     // The end button: closes every window of the program and ends it.
     void end();
     // A window the program opened: it stays in front of the cover, comes back to the front

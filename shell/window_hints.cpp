@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef SHELL_HAS_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -57,7 +58,7 @@ void requestTitleBarOnly(QWidget* window)
     xcb_flush(connection);
 }
 
-void requestInFrontOf(QWidget* window, QWidget* owner)
+void requestInFrontOf(QWidget* window, QWindow* owner)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -72,7 +73,7 @@ void requestInFrontOf(QWidget* window, QWidget* owner)
 #else
 
 void requestTitleBarOnly(QWidget*) {}
-void requestInFrontOf(QWidget*, QWidget*) {}
+void requestInFrontOf(QWidget*, QWindow*) {}
 
 #endif
 

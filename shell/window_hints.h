@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class QWindow;
 
 // What the toolkit cannot say to an X window manager for a plain top-level window: that it has
 // a title bar but no minimise, maximise or close box, and that it belongs to another window
@@ -9,6 +10,6 @@ class QWidget;
 namespace shell {
 
 void requestTitleBarOnly(QWidget* window);
-void requestInFrontOf(QWidget* window, QWidget* owner);
+void requestInFrontOf(QWidget* window, QWindow* owner);
 
 }  // namespace shell
