@@ -87,6 +87,15 @@ QPushButton* visibleButton(QWidget* window, std::initializer_list<const char*> n
     return nullptr;
 }
 
+// The menu button, whatever its name: every one says where it leads ("Untermenü", "Menü").
+QPushButton* menuButtonOf(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().contains(QStringLiteral("menü"), Qt::CaseInsensitive))
+            return b;
+    return nullptr;
+}
+
 // The box open now, if it is shown.
 InputBox* openBox()
 {
@@ -203,7 +212,7 @@ void ProgramSessionTest::everyDemonstration()
             answerBoxes(run.program(), window, quits);
         }
 
-        QPushButton* menuButton = visibleButton(window, {"cmdNeu", "cmdExit"});
+        QPushButton* menuButton = menuButtonOf(window);
         QVERIFY2(menuButton, "the window has a menu button");
         QTest::mouseClick(menuButton, Qt::LeftButton);
         settle(50);

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace shell {
@@ -33,8 +34,12 @@ void FixedWindow::showEvent(QShowEvent* event)
     // the native window may be new since the last time it was shown.
     if (chrome_ == Chrome::TitleBar)
         requestTitleBarOnly(this);
-    if (const QWindow* handle = windowHandle(); handle && handle->transientParent() && !isModal())
-        requestInFrontOf(this, handle->transientParent());
+    // The toolkit clears WM_TRANSIENT_FOR of a normal window while mapping it, so that hint is
+    // written once the window is up; the window manager follows the change.
+    QTimer::singleShot(0, this, [this] {
+        if (QWindow* handle = windowHandle(); handle && handle->transientParent() && isVisible())
+            requestInFrontOf(this, handle->transientParent());
+    });
     QWidget::showEvent(event);
 }
 
