@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "number_text.h"
+#include "start_probe.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,7 +45,7 @@ int runTopicProgram(int argc, char** argv, ProgramSetup setup)
     TimerScheduler scheduler;
     const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     Program program(std::move(setup), Services{clock, scheduler, seed, [] { QApplication::quit(); }});
-    program.showSubMenu();
+    probeFirstPaint(program.showSubMenu());
     return app.exec();
 }
 
