@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 #include <variant>
 
 // A drawing surface: a persistent raster image addressed in the logical units of its window,
@@ -96,7 +97,10 @@ private:
     bool deviceSegment(QPointF from, QPointF to, QPoint& a, QPoint& b) const;
     double unitsPerDeviceX() const;
     double unitsPerDeviceY() const;
-    void changed();
+    // What a primitive drew, in device pixels: recorded in tiles, and repainted once per turn
+    // of the event loop, whatever the number of primitives.
+    void changed(const QRect& deviceArea);
+    void repaintDamage();
 
     SurfaceScale scale_;
     QColor backColor_;
@@ -106,6 +110,10 @@ private:
     double fontPoints_ = 8.25;
     bool fontBold_ = false;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    std::vector<bool> damagedTiles_;
+    bool repaintPosted_ = false;
 };
 
 }  // namespace shell
