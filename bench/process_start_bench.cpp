@@ -102,6 +102,9 @@ SUITE_START_BENCHMARK(BENCHMARK_CAPTURE(topicProgram, frequ, "frequ"));
 
 int main(int argc, char** argv)
 {
+    // The programs started inherit the platform: the X display when there is one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
