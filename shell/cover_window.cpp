@@ -17,7 +17,8 @@ CoverWindow::CoverWindow(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // Every pixel is painted by paintEvent; a background fill first would touch a screen-sized
+    // buffer twice.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
