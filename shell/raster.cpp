@@ -265,6 +265,15 @@ void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour)
     }
 }
 
+void spans(QImage& image, QPoint origin, std::span<const Span> spans, QRgb colour)
+{
+    if (!drawable(image))
+        return;
+    Pixels px(image);
+    for (const Span& s : spans)
+        px.span(origin.x() + s.x0, origin.x() + s.x1, origin.y() + s.dy, colour);
+}
+
 void disc(QImage& image, QPoint centre, int radius, QRgb colour)
 {
     if (!drawable(image) || radius < 0)

@@ -21,6 +21,11 @@ void line(QImage& image, QPoint from, QPoint to, int width, QRgb colour);
 // way is wiped by the other.
 void patternedLine(QImage& image, QPoint from, QPoint to, std::span<const int> pattern, QRgb colour);
 void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour);
+// A row of pixels from x0 to x1 (both included), dy rows below the origin, x relative to it.
+struct Span {
+    int dy, x0, x1;
+};
+void spans(QImage& image, QPoint origin, std::span<const Span> spans, QRgb colour);
 // The inside of a circle, without its outline.
 void disc(QImage& image, QPoint centre, int radius, QRgb colour);
 

@@ -120,9 +120,77 @@ QPointF Surface::toLogical(QPointF device) const
     return {device.x() * unitsPerDeviceX(), device.y() * unitsPerDeviceY()};
 }
 
-void Surface::setFontSize(double points) { fontPoints_ = points; }
-void Surface::setFontBold(bool bold) { fontBold_ = bold; }
-void Surface::setFontName(const QString& family) { fontFamily_ = family; }
+void Surface::setFontSize(double points)
+{
+    fontPoints_ = points;
+    fontChanged();
+}
+
+void Surface::setFontBold(bool bold)
+{
+    fontBold_ = bold;
+    fontChanged();
+}
+
+void Surface::setFontName(const QString& family)
+{
+    fontFamily_ = family;
+    fontChanged();
+}
+
+void Surface::fontChanged()
+{
+    face_.reset();
+    stamps_.clear();
+}
+
+const Surface::TextFace& Surface::face()
+{
+    if (!face_) {
+        const QFont font = surfaceFont();
+        const QFontMetrics metrics(font);
+        face_.emplace(TextFace{font, metrics, 14 * metrics.averageCharWidth()});
+    }
+    return *face_;
+}
+
+const Surface::TextStamp& Surface::stamp(const QString& text)
+{
+    if (const auto found = stamps_.constFind(text); found != stamps_.constEnd())
+        return *found;
+    // A frame prints a few texts again and again; numbers that change every frame must not
+    // fill the memory.
+    if (stamps_.size() > 512)
+        stamps_.clear();
+    const TextFace& f = face();
+    TextStamp stamp;
+    stamp.advance = f.metrics.horizontalAdvance(text);
+    // Room for glyphs that reach before the pen, past the advance, above or below the line.
+    const int pad = f.metrics.height();
+    QImage canvas(stamp.advance + 2 * pad, 3 * pad, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter p(&canvas);
+        p.setFont(f.font);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(pad, pad + f.metrics.ascent()), text);
+    }
+    const QRgb background = qRgb(0, 0, 0);
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width();) {
+            if ((row[x] & 0xffffffu) == (background & 0xffffffu)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < canvas.width() && (row[x] & 0xffffffu) != (background & 0xffffffu))
+                ++x;
+            stamp.spans.push_back({y - pad, first - pad, x - 1 - pad});
+        }
+    }
+    return *stamps_.insert(text, std::move(stamp));
+}
 
 QFont Surface::surfaceFont() const
 {
@@ -348,16 +416,14 @@ void Surface::point(QPointF position, std::optional<QColor> colour)
 
 void Surface::print(std::initializer_list<PrintItem> items, PrintEnd end)
 {
-    const QFont font = surfaceFont();
-    const QFontMetrics metrics(font);
-    const int zone = 14 * metrics.averageCharWidth();
+    const TextFace& f = face();
+    const QFontMetrics& metrics = f.metrics;
+    const int zone = f.zone;
     const QPoint origin = toDevice({currentX, currentY});
     int x = origin.x();
     const auto nextZone = [&] { x = zone > 0 ? (x / zone + 1) * zone : x; };
 
-    QPainter p(&image_);
-    p.setFont(font);
-    p.setPen(foreColor);
+    const QRgb colour = foreColor.rgb();
     for (const PrintItem& item : items) {
         if (std::holds_alternative<NextZone>(item)) {
             nextZone();
@@ -366,8 +432,9 @@ void Surface::print(std::initializer_list<PrintItem> items, PrintEnd end)
         const QString text = std::holds_alternative<double>(item) ? NumberText::printItem(std::get<double>(item))
                                                                   : std::get<QString>(item);
         // Text is cut at the edge of the image, never wrapped.
-        p.drawText(QPoint(x, origin.y() + metrics.ascent()), text);
-        x += metrics.horizontalAdvance(text);
+        const TextStamp& s = stamp(text);
+        raster::spans(image_, QPoint(x, origin.y()), s.spans, colour);
+        x += s.advance;
     }
     switch (end) {
     case PrintEnd::NewLine:

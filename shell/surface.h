@@ -1,6 +1,10 @@
 #pragma once
 
+#include "raster.h"
+
 #include <QColor>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -92,8 +96,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The font of Print with its metrics, made again only when the font is changed.
+    struct TextFace {
+        QFont font;
+        QFontMetrics metrics;
+        int zone;
+    };
+    // A text as the pixels its aliased glyphs set, relative to the pen at the top of the line:
+    // a text printed again (a frame's labels, their wipes) is written straight into the image.
+    struct TextStamp {
+        std::vector<raster::Span> spans;
+        int advance = 0;
+    };
     QPen pen(const QColor& colour) const;
     QFont surfaceFont() const;
+    const TextFace& face();
+    const TextStamp& stamp(const QString& text);
+    void fontChanged();
     bool deviceSegment(QPointF from, QPointF to, QPoint& a, QPoint& b) const;
     double unitsPerDeviceX() const;
     double unitsPerDeviceY() const;
@@ -109,6 +128,8 @@ private:
     QString fontFamily_ = QStringLiteral("MS Sans Serif");
     double fontPoints_ = 8.25;
     bool fontBold_ = false;
+    std::optional<TextFace> face_;
+    QHash<QString, TextStamp> stamps_;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
     int tileColumns_ = 0;
     int tileRows_ = 0;

@@ -62,6 +62,8 @@ private slots:
     void patternedLinesMatchThePaintersPen_data();
     void patternedLinesMatchThePaintersPen();
     void onlyTheDamageIsRepaintedOncePerTurn();
+    void printedTextMatchesThePaintersText_data();
+    void printedTextMatchesThePaintersText();
 };
 
 void SurfaceTest::wipingInTheBackgroundColourLeavesNoTrace()
@@ -336,6 +338,48 @@ void SurfaceTest::onlyTheDamageIsRepaintedOncePerTurn()
             QCOMPARE(onScreen(), s->image());
     }
     QCOMPARE(onScreen(), s->image());
+}
+
+// Print writes the pixels of its texts straight into the image, from a stamp made once per
+// text; they must be the painter's aliased glyphs, at any position, cut at the edges.
+void SurfaceTest::printedTextMatchesThePaintersText_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("MS Sans Serif 8.25") << QStringLiteral("MS Sans Serif") << 8.25 << false;
+    QTest::newRow("Arial 12 bold") << QStringLiteral("Arial") << 12.0 << true;
+    QTest::newRow("Arial 9.75") << QStringLiteral("Arial") << 9.75 << false;
+}
+
+void SurfaceTest::printedTextMatchesThePaintersText()
+{
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    auto s = makeSurface();
+    s->setFontName(family);
+    s->setFontSize(points);
+    s->setFontBold(bold);
+    QFont font = Units::font(family, points, bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    QImage expected = s->image().copy();
+    const QStringList texts{QStringLiteral("Wie groß ist hier die Periodendauer T?"), QStringLiteral("Äquivalenz: ÖÜäöüß"),
+                            QStringLiteral("f = 20 Hz"), QStringLiteral("jy_{|}")};
+    const QList<QPointF> places{{100, 310}, {-5, -3}, {600, 490}, {333.3, 47.7}, {0, 250}};
+    int colour = 1;
+    for (const QPointF& at : places)
+        for (const QString& text : texts) {
+            s->foreColor = paletteColour(colour++);
+            s->printAt(at.x(), at.y(), text);
+            QPainter p(&expected);
+            p.setFont(font);
+            p.setPen(s->foreColor);
+            const QPoint origin = s->toDevice(at);
+            p.drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), text);
+        }
+    QCOMPARE(s->image(), expected);
 }
 
 QTEST_MAIN(SurfaceTest)
