@@ -34,3 +34,14 @@ function(suite_snapshot_scenes)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_SNAPSHOT_LIBS ${S_LIBS})
 endfunction()
+
+# suite_program_entry(SOURCES ... LIBS ...): registers a topic program with the tests that start
+# every program as its main does (sessions/).
+function(suite_program_entry)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(source IN LISTS S_SOURCES)
+    get_filename_component(absolute ${source} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_ENTRY_SOURCES ${absolute})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_ENTRY_LIBS ${S_LIBS})
+endfunction()

@@ -1,6 +1,7 @@
 #include "cover_window.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -35,6 +36,12 @@ void CoverWindow::keepInFront(QWidget* window)
     window->winId();
     if (QWindow* handle = window->windowHandle())
         handle->setTransientParent(windowHandle());
+}
+
+void CoverWindow::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit clicked();
 }
 
 // The picture is a vertical gradient: every row is one colour. The colours of the screen's rows

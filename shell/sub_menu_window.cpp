@@ -11,7 +11,7 @@ SubMenuWindow::SubMenuWindow(Program& program, const WindowSpec& design, const Q
 
 Program& SubMenuWindow::closeForDemonstration()
 {
-    close();
+    program_.closeSubMenu();
     return program_;
 }
 
