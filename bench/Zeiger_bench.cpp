@@ -1,8 +1,9 @@
-// Cost of one frame of demonstration 1a (compute and drawing, no delay), of the calibration,
-// and of a program start up to the visible sub-menu.
+// A whole frame of demonstration 1a (compute, drawing, paint and flush; no delay), the
+// calibration, and a program start up to the visible sub-menu.
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
+#include "whole_frame.h"
 
 #include "app.h"
 #include "frmSinus.h"
@@ -15,29 +16,17 @@ namespace {
 
 void sinusFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(zeiger::programSetup());
-    run.program.showSubMenu();
-    QPointer<zeiger::frmSinus> window;
-    const auto open = [&] {
-        delete window.data();
-        window = new zeiger::frmSinus(run.program);
-        window->pressRun();
-        window->pressRun();   // the user's first click starts the animation
-    };
-    open();
-    for (auto _ : state) {
-        const int before = window->framesDrawn();
-        while (window->framesDrawn() == before && run.scheduler.runNext()) {
-        }
-        if (window->framesDrawn() == before || window->framesDrawn() >= 412) {
-            state.PauseTiming();
-            open();
-            state.ResumeTiming();
-        }
-    }
-    delete window.data();
+    bench::measureWholeFrames<zeiger::frmSinus>(
+        state, zeiger::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* window = new zeiger::frmSinus(run.program);
+             window->pressRun();
+             window->pressRun();   // the user's first click starts the animation
+             return window;
+         },
+         [](zeiger::frmSinus* w) { return long{w->framesDrawn()}; }});
 }
-BENCHMARK(sinusFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sinusFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 void calibration(benchmark::State& state)
 {

@@ -1,8 +1,9 @@
-// Cost of the resonance demonstrations: the model steps alone, and whole frames (compute and
-// drawing, without the frame delay) of 3a, 3b and 3c, run headless.
+// Cost of the resonance demonstrations: the model steps alone, and whole frames (compute,
+// drawing, paint and flush, without the frame delay) of 3a, 3b and 3c.
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
+#include "whole_frame.h"
 
 #include "app.h"
 #include "frmFrequ.h"
@@ -52,35 +53,29 @@ BENCHMARK(resonatorRowStep);
 
 // ----- Whole frames -----
 
-template <class Window>
-void runFrame(shell::HeadlessProgram& run, Window* window)
-{
-    const auto before = window->framesDrawn();
-    while (window->framesDrawn() == before && run.scheduler.runNext()) {
-    }
-}
-
 // 3a at 20 Hz with the phase curve: two points, the texts of the frame and, every 858th
 // frame, the cleared window drawn anew.
 void resonancePlotFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(frequ::programSetup());
-    auto* menu = qobject_cast<frequ::frmFrequ0*>(run.program.showSubMenu());
-    frequ::frmSchwebung* window = menu->openResonance();
-    run.settle();
-    window->controls().scrollBar("vsbD")->setValue(21);
-    run.settle();
-    window->controls().scrollBar("vsbD")->setValue(20);
-    run.settle();
-    window->controls().scrollBar("HScroll2")->setValue(200);
-    run.settle();
-    window->controls().option("optPh")->setChecked(true);
-    window->pressRunButton();
-    for (auto _ : state)
-        runFrame(run, window);
-    delete window;
+    bench::measureWholeFrames<frequ::frmSchwebung>(
+        state, frequ::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<frequ::frmFrequ0*>(run.program.showSubMenu());
+             frequ::frmSchwebung* window = menu->openResonance();
+             run.settle();
+             window->controls().scrollBar("vsbD")->setValue(21);
+             run.settle();
+             window->controls().scrollBar("vsbD")->setValue(20);
+             run.settle();
+             window->controls().scrollBar("HScroll2")->setValue(200);
+             run.settle();
+             window->controls().option("optPh")->setChecked(true);
+             window->pressRunButton();
+             return window;
+         },
+         [](frequ::frmSchwebung* w) { return long{w->framesDrawn()}; }});
 }
-BENCHMARK(resonancePlotFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resonancePlotFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 3a: one handling of the dragged frequency slider (the operating point and both curves).
 void resonanceFrequencyDrag(benchmark::State& state)
@@ -104,38 +99,42 @@ BENCHMARK(resonanceFrequencyDrag)->Unit(benchmark::kMicrosecond);
 // green maxima, about 430 circles a frame.
 void reedFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(frequ::programSetup());
-    auto* menu = qobject_cast<frequ::frmFrequ0*>(run.program.showSubMenu());
-    frequ::frmFrequ* window = menu->openReeds();
-    run.settle();
-    window->pressRun();
-    run.settle();
-    for (const char* answer : {"h", "20"}) {
-        shell::InputBox::current()->answer(QString::fromLatin1(answer));
-        run.settle();
-    }
-    shell::InputBox::current()->answer(QStringLiteral(".5"));
-    while (!(window->reeds() && window->reeds()->tracksMaxima()) && run.scheduler.runNext()) {
-    }
-    for (auto _ : state)
-        runFrame(run, window);
-    delete window;
+    bench::measureWholeFrames<frequ::frmFrequ>(
+        state, frequ::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<frequ::frmFrequ0*>(run.program.showSubMenu());
+             frequ::frmFrequ* window = menu->openReeds();
+             run.settle();
+             window->pressRun();
+             run.settle();
+             for (const char* answer : {"h", "20"}) {
+                 shell::InputBox::current()->answer(QString::fromLatin1(answer));
+                 run.settle();
+             }
+             shell::InputBox::current()->answer(QStringLiteral(".5"));
+             while (!(window->reeds() && window->reeds()->tracksMaxima()) && run.scheduler.runNext()) {
+             }
+             return window;
+         },
+         [](frequ::frmFrequ* w) { return long{w->framesDrawn()}; }});
 }
-BENCHMARK(reedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(reedFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 3c: 96 resonators wiped and drawn, the markers and the scale.
 void resonatorFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(frequ::programSetup());
-    auto* menu = qobject_cast<frequ::frmFrequ0*>(run.program.showSubMenu());
-    frequ::frmFrequ2* window = menu->openThreeFrequencies();
-    run.settle();
-    window->pressRun();
-    for (auto _ : state)
-        runFrame(run, window);
-    delete window;
+    bench::measureWholeFrames<frequ::frmFrequ2>(
+        state, frequ::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<frequ::frmFrequ0*>(run.program.showSubMenu());
+             frequ::frmFrequ2* window = menu->openThreeFrequencies();
+             run.settle();
+             window->pressRun();
+             return window;
+         },
+         [](frequ::frmFrequ2* w) { return w->framesDrawn(); }});
 }
-BENCHMARK(resonatorFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resonatorFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 void startToVisibleSubMenu(benchmark::State& state)
 {

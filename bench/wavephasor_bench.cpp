@@ -1,10 +1,11 @@
-// Cost of one frame of demonstrations 2a, 2c and 2b (compute and drawing, no delay), and of a
-// program start up to the visible sub-menu. 2b's frame grows with the step: at step 7 it
+// A whole frame of demonstrations 2a, 2c and 2b (compute, drawing, paint and flush; no delay),
+// and a program start up to the visible sub-menu. 2b's frame grows with the step: at step 7 it
 // draws rows a to d, about 600 lines, circles and texts, and must stay far below the
 // shortest delay its slider allows (K = 100 at slider value 10: 1 ms, plus 0.1 ms).
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
+#include "whole_frame.h"
 
 #include "app.h"
 #include "frmTopf4.h"
@@ -17,45 +18,35 @@
 
 namespace {
 
-// Runs the scheduler until the window has begun one more frame; the steps in between finish
-// the frame before it.
-template <class Window>
-bool nextFrame(shell::HeadlessProgram& run, Window* window)
-{
-    const int before = window->framesDrawn();
-    while (window->framesDrawn() == before && run.scheduler.runNext()) {
-    }
-    return window->framesDrawn() != before;
-}
-
 void wellenFrame(benchmark::State& state)
 {
-    const auto mode = state.range(0) == 0 ? wavephasor::WaveMode::Running : wavephasor::WaveMode::Standing;
-    shell::HeadlessProgram run(wavephasor::programSetup());
-    run.program.showSubMenu();
-    wavephasor::frmWellen* window = wavephasor::frmWellen::open(run.program, mode);
-    window->pressRun();   // the user's first click starts the endless animation
-    for (auto _ : state)
-        nextFrame(run, window);
-    delete window;
+    const auto mode = state.range(1) == 0 ? wavephasor::WaveMode::Running : wavephasor::WaveMode::Standing;
+    bench::measureWholeFrames<wavephasor::frmWellen>(
+        state, wavephasor::programSetup,
+        {[mode](shell::HeadlessProgram& run) {
+             wavephasor::frmWellen* window = wavephasor::frmWellen::open(run.program, mode);
+             window->pressRun();   // the user's first click starts the endless animation
+             return window;
+         },
+         [](wavephasor::frmWellen* w) { return long{w->framesDrawn()}; }});
 }
-BENCHMARK(wellenFrame)->Arg(0)->Arg(1)->ArgName("standing")->Unit(benchmark::kMicrosecond);
+BENCHMARK(wellenFrame)->ArgsProduct({{100, 200}, {0, 1}})->ArgNames({"zoom", "standing"})->Unit(benchmark::kMicrosecond);
 
 void topf4Frame(benchmark::State& state)
 {
-    const int step = static_cast<int>(state.range(0));
-    shell::HeadlessProgram run(wavephasor::programSetup());
-    run.program.showSubMenu();
-    auto* window = new wavephasor::frmTopf4(run.program);
-    window->pressRun();   // the sub-menu's press prepares the animation
-    for (int click = 0; click < step; ++click)
-        window->pressRun();
-    nextFrame(run, window);   // past the first frame, which starts on a cleared surface
-    for (auto _ : state)
-        nextFrame(run, window);
-    delete window;
+    const int step = static_cast<int>(state.range(1));
+    bench::measureWholeFrames<wavephasor::frmTopf4>(
+        state, wavephasor::programSetup,
+        {[step](shell::HeadlessProgram& run) {
+             auto* window = new wavephasor::frmTopf4(run.program);
+             window->pressRun();   // the sub-menu's press prepares the animation
+             for (int click = 0; click < step; ++click)
+                 window->pressRun();
+             return window;
+         },
+         [](wavephasor::frmTopf4* w) { return long{w->framesDrawn()}; }});
 }
-BENCHMARK(topf4Frame)->Arg(1)->Arg(3)->Arg(6)->Arg(7)->ArgName("step")->Unit(benchmark::kMicrosecond);
+BENCHMARK(topf4Frame)->ArgsProduct({{100, 200}, {1, 3, 6, 7}})->ArgNames({"zoom", "step"})->Unit(benchmark::kMicrosecond);
 
 // The primitives 2b's frame is made of, one at a time on a surface of 2b's size and scale:
 // a phasor line and a tip circle at DrawWidth 2, a row-d circle of radius 1, and a line of text.

@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "number_text.h"
+#include "start_probe.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -60,7 +61,7 @@ int runTopicProgram(int argc, char** argv, ProgramSetup setup)
     QApplication app(argc, argv);
     initApplication(app);
     TopicProgramRun run(std::move(setup), [] { QApplication::quit(); });
-    run.program().showSubMenu();
+    probeFirstPaint(run.program().showSubMenu());
     return app.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -11,14 +12,15 @@ namespace shell {
 CoverWindow::CoverWindow(QWidget* parent)
     // A tool window stays out of the task bar. It reacts to no input; it must still catch
     // the clicks on it, or they would reach the launcher's windows behind it.
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      picture_(QStringLiteral(":/assets/cover.png"))
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // Every pixel is painted by paintEvent; a background fill first would touch a screen-sized
+    // buffer twice.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CoverWindow::showOverScreen()
@@ -42,11 +44,26 @@ void CoverWindow::mousePressEvent(QMouseEvent* event)
     emit clicked();
 }
 
-void CoverWindow::paintEvent(QPaintEvent*)
+// The picture is a vertical gradient: every row is one colour. The colours of the screen's rows
+// are taken once from the picture stretched to a narrow strip of the window's height, the same
+// interpolation as stretching it over the whole screen, without a screen-sized image.
+void CoverWindow::paintEvent(QPaintEvent* event)
 {
+    if (rowColours_.size() != static_cast<std::size_t>(height())) {
+        const QImage picture(QStringLiteral(":/assets/cover.png"));
+        QImage strip(64, height(), QImage::Format_RGB32);
+        QPainter stretch(&strip);
+        stretch.setRenderHint(QPainter::SmoothPixmapTransform);
+        stretch.drawImage(strip.rect(), picture);
+        stretch.end();
+        rowColours_.resize(static_cast<std::size_t>(height()));
+        for (int y = 0; y < height(); ++y)
+            rowColours_[static_cast<std::size_t>(y)] = strip.pixel(strip.width() / 2, y);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(rect(), picture_);
+    const QRect area = event->rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        p.fillRect(area.left(), y, area.width(), 1, QColor::fromRgb(rowColours_[static_cast<std::size_t>(y)]));
 }
 
 }  // namespace shell

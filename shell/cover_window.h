@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include <vector>
+
 // The full-screen background of a program run: the blue-to-white gradient picture stretched
-// over the whole screen. It takes no input and stays out of the task bar.
+// over the whole screen, painted row by row. It takes no input and stays out of the task bar.
 namespace shell {
 
 class CoverWindow : public QWidget {
@@ -23,7 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    std::vector<QRgb> rowColours_;   // one per row of the window
 };
 
 }  // namespace shell

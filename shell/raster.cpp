@@ -1,6 +1,8 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace shell::raster {
@@ -94,6 +96,149 @@ void line(QImage& image, QPoint from, QPoint to, int width, QRgb colour)
     }
 }
 
+namespace {
+
+// Positions along the main axis are in 26.6 fixed point, as the cross axis is in 16.16: the
+// painter's one-pixel stroker works on the same grid.
+constexpr int kOne = 64;
+
+int fixedDivide(int numerator, int denominator)
+{
+    return static_cast<int>(static_cast<long long>(numerator) * 65536 / denominator);
+}
+
+// Where along the main axis the pattern stands. The pattern is cumulative ends of its dashes
+// and gaps; a line drawn from its far end walks the reversed pattern, so the phase still
+// starts at the line's start point.
+class Dashes {
+public:
+    Dashes(std::span<const int> pattern, bool reversed, int start, int stop)
+    {
+        const auto n = std::min(pattern.size(), ends_.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            length_ += std::max(1, pattern[reversed ? n - 1 - i : i]) * kOne;
+            ends_[i] = length_;
+        }
+        onWhenEven_ = reversed ? 0 : 1;
+        offset_ = reversed ? length_ - (stop - start) - ((start & (kOne - 1)) - kOne / 2)
+                           : -((start & (kOne - 1)) - kOne / 2);
+        offset_ %= length_;
+        if (offset_ < 0)
+            offset_ += length_;
+        seek();
+    }
+    bool on() const { return ((index_ + onWhenEven_) & 1) != 0; }
+    void advance()
+    {
+        offset_ += kOne;
+        if (offset_ >= length_) {
+            offset_ -= length_;
+            index_ = 0;
+        }
+        seek();
+    }
+
+private:
+    void seek()
+    {
+        while (offset_ >= ends_[index_])
+            ++index_;
+    }
+    std::array<int, 8> ends_{};
+    int length_ = 0;
+    int offset_ = 0;
+    std::size_t index_ = 0;
+    int onWhenEven_ = 1;
+};
+
+// Cuts the line to the rectangle the stroker works in, one pixel around the image; false
+// when nothing is left. The pattern starts again at a cut end, as the painter's does.
+bool clipToStrokeArea(double& x1, double& y1, double& x2, double& y2, double xmax, double ymax)
+{
+    const double xmin = -1, ymin = -1;
+    if (x1 < xmin) {
+        if (x2 <= xmin)
+            return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax)
+            return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin)
+            return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax)
+            return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return true;
+}
+
+}  // namespace
+
+void patternedLine(QImage& image, QPoint from, QPoint to, std::span<const int> pattern, QRgb colour)
+{
+    if (!drawable(image) || pattern.empty() || from == to)
+        return;
+    double rx1 = from.x(), ry1 = from.y(), rx2 = to.x(), ry2 = to.y();
+    if (!clipToStrokeArea(rx1, ry1, rx2, ry2, image.width() + 1, image.height() + 1))
+        return;
+    int x1 = static_cast<int>(rx1 * kOne), y1 = static_cast<int>(ry1 * kOne);
+    int x2 = static_cast<int>(rx2 * kOne), y2 = static_cast<int>(ry2 * kOne);
+    Pixels px(image);
+    // Walks the main axis u from pixel centre to pixel centre, the square caps adding half a
+    // pixel at each end; v is the cross axis in 16.16.
+    const auto walk = [&](int u1, int v1, int u2, int v2, auto plot) {
+        const bool reversed = u1 > u2;
+        if (reversed) {
+            std::swap(u1, u2);
+            std::swap(v1, v2);
+        }
+        const int step = fixedDivide(v2 - v1, u2 - u1);
+        int v = v1 * (1 << 10);
+        u1 -= kOne / 2;
+        v -= step >> 1;
+        u2 += kOne / 2;
+        int u = (u1 + kOne / 2) >> 6;
+        const int uEnd = (u2 + kOne / 2) >> 6;
+        if (u == uEnd)
+            return;
+        v += ((u * kOne) + (step > 0 ? kOne / 2 : 0) - u1) * step >> 6;
+        Dashes dashes(pattern, reversed, u * kOne, uEnd * kOne);
+        do {
+            if (dashes.on())
+                plot(u, v >> 16);
+            dashes.advance();
+            v += step;
+        } while (++u < uEnd);
+    };
+    if (std::abs(x2 - x1) < std::abs(y2 - y1))
+        walk(y1, x1, y2, x2, [&](int y, int x) { px.set(x, y, colour); });
+    else if (x1 != x2)
+        walk(x1, y1, x2, y2, [&](int x, int y) { px.set(x, y, colour); });
+}
+
 void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour)
 {
     if (!drawable(image))
@@ -118,6 +263,15 @@ void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour)
             error += 2 * (y - x) + 1;
         }
     }
+}
+
+void spans(QImage& image, QPoint origin, std::span<const Span> spans, QRgb colour)
+{
+    if (!drawable(image))
+        return;
+    Pixels px(image);
+    for (const Span& s : spans)
+        px.span(origin.x() + s.x0, origin.x() + s.x1, origin.y() + s.dy, colour);
 }
 
 void disc(QImage& image, QPoint centre, int radius, QRgb colour)

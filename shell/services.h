@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <vector>
 
 // Time and chance are passed in: programs use the real clock, timers and a clock-seeded
 // generator; tests step scripts by hand with zero delays and a fixed seed.
@@ -32,9 +33,33 @@ public:
     virtual void post(std::chrono::microseconds delay, QObject* context, std::function<void()> step) = 0;
 };
 
+// Qt's timers count whole milliseconds. Each delay is rounded to them, and what the rounding
+// and the timer's own lateness left over is carried into the next delay posted for the same
+// context, so that the millisecond grain never adds up: over a run the mean period is the
+// requested delay plus the cost of the work between the delays. A zero delay is a plain turn
+// of the event loop and leaves the carry alone.
 class TimerScheduler final : public Scheduler {
 public:
+    using Now = std::function<std::chrono::nanoseconds()>;
+    using Arm = std::function<void(std::chrono::milliseconds, QObject* context, std::function<void()> step)>;
+
+    // The steady clock and Qt's precise single-shot timers.
+    TimerScheduler();
+    // Another clock and timer, for tests that run the pacing by hand.
+    TimerScheduler(Now now, Arm arm);
+
     void post(std::chrono::microseconds delay, QObject* context, std::function<void()> step) override;
+
+private:
+    struct Pace {
+        QPointer<QObject> context;
+        std::chrono::nanoseconds carry{0};
+    };
+    Pace& paceOf(QObject* context);
+
+    Now now_;
+    Arm arm_;
+    std::vector<Pace> paces_;
 };
 
 // Keeps posted steps in a queue that a test runs one at a time; delays are recorded, not

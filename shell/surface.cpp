@@ -5,10 +5,12 @@
 #include "units.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace shell {
 namespace {
@@ -16,6 +18,28 @@ namespace {
 // Device coordinates beyond this never reach an integer conversion: a diverging model draws
 // nothing there instead of undefined behaviour.
 constexpr double kDeviceLimit = 1.0e6;
+
+// Damage is kept per tile of this many pixels: small enough that a moving figure repaints
+// little more than itself, large enough that a frame's repaint is a handful of rectangles.
+constexpr int kTile = 32;
+
+// The dashes and gaps of the thin patterned lines, in pixels.
+constexpr int kDash[] = {4, 2};
+constexpr int kDot[] = {1, 2};
+constexpr int kDashDot[] = {4, 2, 1, 2};
+constexpr int kDashDotDot[] = {4, 2, 1, 2, 1, 2};
+
+std::span<const int> dashPattern(DrawStyle s)
+{
+    switch (s) {
+    case DrawStyle::Dash: return kDash;
+    case DrawStyle::Dot: return kDot;
+    case DrawStyle::DashDot: return kDashDot;
+    case DrawStyle::DashDotDot: return kDashDotDot;
+    case DrawStyle::Solid: break;
+    }
+    return {};
+}
 
 int toInt(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -71,6 +95,9 @@ Surface::Surface(QWidget* parent, QSize clientTwips, SurfaceScale scale, QColor 
     image_.fill(backColor_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    tileColumns_ = (device.width() + kTile - 1) / kTile;
+    tileRows_ = (device.height() + kTile - 1) / kTile;
+    damagedTiles_.assign(static_cast<std::size_t>(tileColumns_ * tileRows_), false);
 }
 
 double Surface::unitsPerDeviceX() const { return 1.0 / (scale_.twipsPerUnitX * Units::pixelsPerTwip()); }
@@ -93,9 +120,77 @@ QPointF Surface::toLogical(QPointF device) const
     return {device.x() * unitsPerDeviceX(), device.y() * unitsPerDeviceY()};
 }
 
-void Surface::setFontSize(double points) { fontPoints_ = points; }
-void Surface::setFontBold(bool bold) { fontBold_ = bold; }
-void Surface::setFontName(const QString& family) { fontFamily_ = family; }
+void Surface::setFontSize(double points)
+{
+    fontPoints_ = points;
+    fontChanged();
+}
+
+void Surface::setFontBold(bool bold)
+{
+    fontBold_ = bold;
+    fontChanged();
+}
+
+void Surface::setFontName(const QString& family)
+{
+    fontFamily_ = family;
+    fontChanged();
+}
+
+void Surface::fontChanged()
+{
+    face_.reset();
+    stamps_.clear();
+}
+
+const Surface::TextFace& Surface::face()
+{
+    if (!face_) {
+        const QFont font = surfaceFont();
+        const QFontMetrics metrics(font);
+        face_.emplace(TextFace{font, metrics, 14 * metrics.averageCharWidth()});
+    }
+    return *face_;
+}
+
+const Surface::TextStamp& Surface::stamp(const QString& text)
+{
+    if (const auto found = stamps_.constFind(text); found != stamps_.constEnd())
+        return *found;
+    // A frame prints a few texts again and again; numbers that change every frame must not
+    // fill the memory.
+    if (stamps_.size() > 512)
+        stamps_.clear();
+    const TextFace& f = face();
+    TextStamp stamp;
+    stamp.advance = f.metrics.horizontalAdvance(text);
+    // Room for glyphs that reach before the pen, past the advance, above or below the line.
+    const int pad = f.metrics.height();
+    QImage canvas(stamp.advance + 2 * pad, 3 * pad, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter p(&canvas);
+        p.setFont(f.font);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(pad, pad + f.metrics.ascent()), text);
+    }
+    const QRgb background = qRgb(0, 0, 0);
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width();) {
+            if ((row[x] & 0xffffffu) == (background & 0xffffffu)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < canvas.width() && (row[x] & 0xffffffu) != (background & 0xffffffu))
+                ++x;
+            stamp.spans.push_back({y - pad, first - pad, x - 1 - pad});
+        }
+    }
+    return *stamps_.insert(text, std::move(stamp));
+}
 
 QFont Surface::surfaceFont() const
 {
@@ -116,7 +211,59 @@ QPen Surface::pen(const QColor& colour) const
     return p;
 }
 
-void Surface::changed() { update(); }
+void Surface::changed(const QRect& deviceArea)
+{
+    // A hidden surface is painted whole when it is shown.
+    if (!isVisible())
+        return;
+    const QRect area = deviceArea.intersected(image_.rect());
+    if (area.isEmpty())
+        return;
+    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+        for (int column = area.left() / kTile; column <= area.right() / kTile; ++column)
+            damagedTiles_[static_cast<std::size_t>(row * tileColumns_ + column)] = true;
+    if (!repaintPosted_) {
+        repaintPosted_ = true;
+        QMetaObject::invokeMethod(this, &Surface::repaintDamage, Qt::QueuedConnection);
+    }
+}
+
+// One band per run of tile rows with the same damaged columns: Qt repaints and flushes a few
+// rectangles instead of the whole image.
+void Surface::repaintDamage()
+{
+    repaintPosted_ = false;
+    std::vector<QRect> rects;
+    std::vector<QRect> band, previousBand;
+    for (int row = 0; row < tileRows_; ++row) {
+        band.clear();
+        for (int column = 0; column < tileColumns_;) {
+            if (!damagedTiles_[static_cast<std::size_t>(row * tileColumns_ + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < tileColumns_ && damagedTiles_[static_cast<std::size_t>(row * tileColumns_ + column)])
+                damagedTiles_[static_cast<std::size_t>(row * tileColumns_ + column++)] = false;
+            band.emplace_back(first * kTile, row * kTile, (column - first) * kTile, kTile);
+        }
+        const bool sameColumns = !band.empty() && band.size() == previousBand.size() &&
+            std::equal(band.begin(), band.end(), previousBand.begin(),
+                       [](const QRect& a, const QRect& b) { return a.left() == b.left() && a.right() == b.right(); });
+        if (sameColumns) {
+            for (std::size_t i = 0; i < band.size(); ++i)
+                rects[rects.size() - band.size() + i].setBottom(band[i].bottom());
+        } else {
+            rects.insert(rects.end(), band.begin(), band.end());
+        }
+        previousBand = band;
+    }
+    if (rects.empty())
+        return;
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    update(region & QRegion(image_.rect()));
+}
 
 void Surface::clear()
 {
@@ -126,7 +273,7 @@ void Surface::clear()
         p.drawImage(0, 0, background_);
     }
     currentX = currentY = 0;
-    changed();
+    changed(image_.rect());
 }
 
 bool Surface::deviceSegment(QPointF from, QPointF to, QPoint& a, QPoint& b) const
@@ -157,14 +304,13 @@ void Surface::line(QPointF from, QPointF to, std::optional<QColor> colour)
         return;
     }
     const int width = std::max(1, drawWidth);
-    if (width > 1 || drawStyle == DrawStyle::Solid) {
+    // Patterns exist only for thin lines; a wide patterned line is solid.
+    if (width > 1 || drawStyle == DrawStyle::Solid)
         raster::line(image_, a, b, width, c.rgb());
-    } else {
-        QPainter p(&image_);
-        p.setPen(pen(c));
-        p.drawLine(a, b);
-    }
-    changed();
+    else
+        raster::patternedLine(image_, a, b, dashPattern(drawStyle), c.rgb());
+    const QRect span(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    changed(span.adjusted(-width - 1, -width - 1, width + 1, width + 1));
 }
 
 void Surface::lineTo(QPointF to, std::optional<QColor> colour)
@@ -189,7 +335,8 @@ void Surface::box(QPointF corner1, QPointF corner2, std::optional<QColor> colour
     if (fillStyle == FillStyle::Solid)
         p.setBrush(fillColor);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    changed();
+    const int margin = std::max(1, drawWidth) + 1;
+    changed(r.adjusted(-margin, -margin, margin, margin));
 }
 
 void Surface::filledBox(QPointF corner1, QPointF corner2, std::optional<QColor> colour)
@@ -201,7 +348,7 @@ void Surface::filledBox(QPointF corner1, QPointF corner2, std::optional<QColor> 
     const QRect r = QRect(toDevice(corner1), toDevice(corner2)).normalized();
     QPainter p(&image_);
     p.fillRect(r, colour.value_or(foreColor));
-    changed();
+    changed(r);
 }
 
 void Surface::circle(QPointF centre, double radius, std::optional<QColor> colour)
@@ -225,6 +372,8 @@ void Surface::arc(QPointF centre, double radius, double startAngle, double endAn
     const QPoint c(toInt(cx), toInt(cy));
     const int R = toInt(r);
     const QColor col = colour.value_or(foreColor);
+    const int margin = R + std::max(1, drawWidth) + 1;
+    const QRect area(c.x() - margin, c.y() - margin, 2 * margin + 1, 2 * margin + 1);
 
     const double start = std::fabs(startAngle), end = std::fabs(endAngle);
     double span = end - start;
@@ -232,7 +381,7 @@ void Surface::arc(QPointF centre, double radius, double startAngle, double endAn
         if (fillStyle == FillStyle::Solid)
             raster::disc(image_, c, R, fillColor.rgb());
         raster::circle(image_, c, R, std::max(1, drawWidth), col.rgb());
-        changed();
+        changed(area);
         return;
     }
     if (span < 0)
@@ -249,7 +398,7 @@ void Surface::arc(QPointF centre, double radius, double startAngle, double endAn
         radiusTo(start);
     if (endAngle < 0)
         radiusTo(end);
-    changed();
+    changed(area);
 }
 
 void Surface::point(QPointF position, std::optional<QColor> colour)
@@ -259,22 +408,22 @@ void Surface::point(QPointF position, std::optional<QColor> colour)
     const double x = position.x() / unitsPerDeviceX(), y = position.y() / unitsPerDeviceY();
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kDeviceLimit || std::fabs(y) > kDeviceLimit)
         return;
-    raster::dot(image_, QPoint(toInt(x), toInt(y)), std::max(1, drawWidth), colour.value_or(foreColor).rgb());
-    changed();
+    const QPoint at(toInt(x), toInt(y));
+    const int width = std::max(1, drawWidth);
+    raster::dot(image_, at, width, colour.value_or(foreColor).rgb());
+    changed(QRect(at, at).adjusted(-width, -width, width, width));
 }
 
 void Surface::print(std::initializer_list<PrintItem> items, PrintEnd end)
 {
-    const QFont font = surfaceFont();
-    const QFontMetrics metrics(font);
-    const int zone = 14 * metrics.averageCharWidth();
+    const TextFace& f = face();
+    const QFontMetrics& metrics = f.metrics;
+    const int zone = f.zone;
     const QPoint origin = toDevice({currentX, currentY});
     int x = origin.x();
     const auto nextZone = [&] { x = zone > 0 ? (x / zone + 1) * zone : x; };
 
-    QPainter p(&image_);
-    p.setFont(font);
-    p.setPen(foreColor);
+    const QRgb colour = foreColor.rgb();
     for (const PrintItem& item : items) {
         if (std::holds_alternative<NextZone>(item)) {
             nextZone();
@@ -283,8 +432,9 @@ void Surface::print(std::initializer_list<PrintItem> items, PrintEnd end)
         const QString text = std::holds_alternative<double>(item) ? NumberText::printItem(std::get<double>(item))
                                                                   : std::get<QString>(item);
         // Text is cut at the edge of the image, never wrapped.
-        p.drawText(QPoint(x, origin.y() + metrics.ascent()), text);
-        x += metrics.horizontalAdvance(text);
+        const TextStamp& s = stamp(text);
+        raster::spans(image_, QPoint(x, origin.y()), s.spans, colour);
+        x += s.advance;
     }
     switch (end) {
     case PrintEnd::NewLine:
@@ -298,7 +448,9 @@ void Surface::print(std::initializer_list<PrintItem> items, PrintEnd end)
         currentX = x * unitsPerDeviceX();
         break;
     }
-    changed();
+    // Glyphs may reach a little before the pen position and past their advance.
+    const int h = metrics.height();
+    changed(QRect(origin.x() - h, origin.y() - 2, x - origin.x() + 2 * h, h + 4));
 }
 
 void Surface::printAt(double x, double y, const QString& text, PrintEnd end)
@@ -323,7 +475,8 @@ void Surface::setBackgroundPicture(const QImage& picture)
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.drawImage(event->rect(), image_, event->rect());
+    for (const QRect& r : event->region())
+        p.drawImage(r.topLeft(), image_, r);
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

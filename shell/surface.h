@@ -1,12 +1,17 @@
 #pragma once
 
+#include "raster.h"
+
 #include <QColor>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 #include <variant>
 
 // A drawing surface: a persistent raster image addressed in the logical units of its window,
@@ -93,12 +98,30 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The font of Print with its metrics, made again only when the font is changed.
+    struct TextFace {
+        QFont font;
+        QFontMetrics metrics;
+        int zone;
+    };
+    // A text as the pixels its aliased glyphs set, relative to the pen at the top of the line:
+    // a text printed again (a frame's labels, their wipes) is written straight into the image.
+    struct TextStamp {
+        std::vector<raster::Span> spans;
+        int advance = 0;
+    };
     QPen pen(const QColor& colour) const;
     QFont surfaceFont() const;
+    const TextFace& face();
+    const TextStamp& stamp(const QString& text);
+    void fontChanged();
     bool deviceSegment(QPointF from, QPointF to, QPoint& a, QPoint& b) const;
     double unitsPerDeviceX() const;
     double unitsPerDeviceY() const;
-    void changed();
+    // What a primitive drew, in device pixels: recorded in tiles, and repainted once per turn
+    // of the event loop, whatever the number of primitives.
+    void changed(const QRect& deviceArea);
+    void repaintDamage();
 
     SurfaceScale scale_;
     QColor backColor_;
@@ -107,7 +130,13 @@ private:
     QString fontFamily_ = QStringLiteral("MS Sans Serif");
     double fontPoints_ = 8.25;
     bool fontBold_ = false;
+    std::optional<TextFace> face_;
+    QHash<QString, TextStamp> stamps_;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    std::vector<bool> damagedTiles_;
+    bool repaintPosted_ = false;
 };
 
 }  // namespace shell

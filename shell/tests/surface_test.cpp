@@ -1,11 +1,16 @@
 #include <QtTest>
 
+#include "raster.h"
 #include "surface.h"
 #include "units.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
+
+#include <QPainter>
+#include <QScreen>
 
 using namespace shell;
 
@@ -54,6 +59,11 @@ private slots:
     void printZonesAndSeparators();
     void hostileCoordinatesAreClipped();
     void mouseEventsArriveInLogicalUnits();
+    void patternedLinesMatchThePaintersPen_data();
+    void patternedLinesMatchThePaintersPen();
+    void onlyTheDamageIsRepaintedOncePerTurn();
+    void printedTextMatchesThePaintersText_data();
+    void printedTextMatchesThePaintersText();
 };
 
 void SurfaceTest::wipingInTheBackgroundColourLeavesNoTrace()
@@ -231,6 +241,145 @@ void SurfaceTest::mouseEventsArriveInLogicalUnits()
     QCOMPARE(clickedWith, Qt::RightButton);
     QVERIFY(std::abs(clickedAt.x() - 335) < 1 && std::abs(clickedAt.y() - 250) < 1);
     QCOMPARE(pressedAt, clickedAt);
+}
+
+// The thin patterned lines are written straight into the image; a picture drawn before with
+// the painter's aliased pen must be wiped exactly, so the pixels must be the same. Segments
+// run in every direction, inside the image and out across its edges.
+void SurfaceTest::patternedLinesMatchThePaintersPen_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QList<int>>("pattern");
+    QTest::newRow("dash") << int(Qt::DashLine) << QList<int>{4, 2};
+    QTest::newRow("dot") << int(Qt::DotLine) << QList<int>{1, 2};
+    QTest::newRow("dash dot") << int(Qt::DashDotLine) << QList<int>{4, 2, 1, 2};
+    QTest::newRow("dash dot dot") << int(Qt::DashDotDotLine) << QList<int>{4, 2, 1, 2, 1, 2};
+}
+
+void SurfaceTest::patternedLinesMatchThePaintersPen()
+{
+    QFETCH(int, style);
+    QFETCH(QList<int>, pattern);
+    const std::vector<int> lengths(pattern.begin(), pattern.end());
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(-20, 117), y(-20, 73);
+    QImage painted(97, 53, QImage::Format_RGB32), rastered(97, 53, QImage::Format_RGB32);
+    for (int i = 0; i < 3000; ++i) {
+        const QPoint from(x(random), y(random)), to(x(random), y(random));
+        painted.fill(Qt::white);
+        rastered.fill(Qt::white);
+        {
+            QPainter p(&painted);
+            QPen pen(Qt::black, 1, Qt::PenStyle(style));
+            pen.setCapStyle(Qt::SquareCap);
+            p.setPen(pen);
+            p.drawLine(from, to);
+        }
+        if (from != to)
+            raster::patternedLine(rastered, from, to, lengths, qRgb(0, 0, 0));
+        else
+            rastered = painted;   // a single point is the surface's dot, not a line
+        if (painted != rastered)
+            QFAIL(qPrintable(QStringLiteral("(%1,%2)-(%3,%4)").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())));
+    }
+}
+
+// A shown surface asks for one repaint per turn of the event loop, of what its primitives
+// drew, and what reaches the screen is then the image.
+void SurfaceTest::onlyTheDamageIsRepaintedOncePerTurn()
+{
+    auto s = makeSurface();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    QCoreApplication::processEvents();
+    struct PaintLog : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+        std::vector<QRegion> regions;
+    } log;
+    s->installEventFilter(&log);
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return s->screen()->grabWindow(s->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    s->drawWidth = 1;
+    s->drawStyle = DrawStyle::Dot;
+    for (int i = 0; i < 10; ++i)
+        s->line({100.0 + i, 100}, {140.0 + i, 120}, Qt::blue);
+    s->drawStyle = DrawStyle::Solid;
+    s->circle({400, 300}, 5, Qt::red);
+    QImage screen = onScreen();
+    QCOMPARE(log.regions.size(), std::size_t(1));
+    const QRegion damage = log.regions.front();
+    QVERIFY((QRegion(boundsOf(s->image(), Qt::blue)) - damage).isEmpty());
+    QVERIFY((QRegion(boundsOf(s->image(), Qt::red)) - damage).isEmpty());
+    long area = 0;
+    for (const QRect& r : damage)
+        area += long(r.width()) * r.height();
+    QVERIFY2(area * 20 < long(s->width()) * s->height(), qPrintable(QString::number(area)));
+    QCOMPARE(screen, s->image());
+
+    // Figures moved across the whole surface, wiped and drawn again, text included.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> ux(0, 670), uy(0, 500);
+    for (int frame = 0; frame < 20; ++frame) {
+        s->drawWidth = 1 + frame % 3;
+        s->line({ux(random), uy(random)}, {ux(random), uy(random)}, paletteColour(frame));
+        s->circle({ux(random), uy(random)}, 3 + frame, paletteColour(frame + 3));
+        s->foreColor = paletteColour(frame + 5);
+        s->printAt(ux(random), uy(random), QStringLiteral("Schwebung %1").arg(frame));
+        if (frame % 4 == 0)
+            QCOMPARE(onScreen(), s->image());
+    }
+    QCOMPARE(onScreen(), s->image());
+}
+
+// Print writes the pixels of its texts straight into the image, from a stamp made once per
+// text; they must be the painter's aliased glyphs, at any position, cut at the edges.
+void SurfaceTest::printedTextMatchesThePaintersText_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("MS Sans Serif 8.25") << QStringLiteral("MS Sans Serif") << 8.25 << false;
+    QTest::newRow("Arial 12 bold") << QStringLiteral("Arial") << 12.0 << true;
+    QTest::newRow("Arial 9.75") << QStringLiteral("Arial") << 9.75 << false;
+}
+
+void SurfaceTest::printedTextMatchesThePaintersText()
+{
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    auto s = makeSurface();
+    s->setFontName(family);
+    s->setFontSize(points);
+    s->setFontBold(bold);
+    QFont font = Units::font(family, points, bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    QImage expected = s->image().copy();
+    const QStringList texts{QStringLiteral("Wie groß ist hier die Periodendauer T?"), QStringLiteral("Äquivalenz: ÖÜäöüß"),
+                            QStringLiteral("f = 20 Hz"), QStringLiteral("jy_{|}")};
+    const QList<QPointF> places{{100, 310}, {-5, -3}, {600, 490}, {333.3, 47.7}, {0, 250}};
+    int colour = 1;
+    for (const QPointF& at : places)
+        for (const QString& text : texts) {
+            s->foreColor = paletteColour(colour++);
+            s->printAt(at.x(), at.y(), text);
+            QPainter p(&expected);
+            p.setFont(font);
+            p.setPen(s->foreColor);
+            const QPoint origin = s->toDevice(at);
+            p.drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), text);
+        }
+    QCOMPARE(s->image(), expected);
 }
 
 QTEST_MAIN(SurfaceTest)
