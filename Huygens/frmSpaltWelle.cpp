@@ -242,14 +242,17 @@ Script frmSpaltWelle::script()
             const double y = SlitWavelets::centreY(k);
             const double length = model_.outgoingLength(k);
             double phi = kPi / 2;
+            double shownPhase = phi;   // the phasor on screen, wiped before the next is drawn
+            bool shownWithTip = false;
             // Arrival: the incoming sine wave runs up to the centre while the phasor turns.
             for (int m = 0; m <= 23 && m <= (3 * kPi / 2) / 0.2; ++m) {
                 const double x = 200 + p * (phi - 2 * kPi);
                 s.point({x, y}, kRed);
                 s.point({x, y - phasorLength_ * std::sin(phi)}, kRed);
                 if (m > 0)
-                    drawCentrePhasor(y, phi - SlitWavelets::phaseStep, s.backColor(), false);
+                    drawCentrePhasor(y, shownPhase, s.backColor(), false);
                 drawCentrePhasor(y, phi, kBlue, false);
+                shownPhase = phi;
                 co_await run.frameCheckpoint(Phasors);
                 phi += SlitWavelets::phaseStep;
             }
@@ -269,9 +272,10 @@ Script frmSpaltWelle::script()
                                            phasorLength_ * std::cos(model_.beta) * std::sin(phi));
                 s.point(ray, kRed);
                 s.point(elongation, kRed);
-                if (phi > 0)
-                    drawCentrePhasor(y, phi - SlitWavelets::phaseStep, s.backColor(), true);
+                drawCentrePhasor(y, shownPhase, s.backColor(), shownWithTip);
                 drawCentrePhasor(y, phi, kBlue, true);
+                shownPhase = phi;
+                shownWithTip = true;
                 co_await run.frameCheckpoint(Phasors);
                 if (takeAgain()) {
                     restart = true;
