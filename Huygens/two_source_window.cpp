@@ -3,6 +3,7 @@
 #include "number_text.h"
 
 #include <QAbstractButton>
+#include <QShortcut>
 
 #include <cmath>
 #include <utility>
@@ -24,6 +25,11 @@ TwoSourceWindow::TwoSourceWindow(Program& program, const DemoSetup& setup, int t
     // At the slider's start the frame delay is just under a refresh of the screen; frames
     // faster than the screen would only be lost.
     runner().setMinimumFrameDelay(std::chrono::milliseconds(16));
+    // The run button is the window's default button: Enter presses it.
+    QPushButton* run = button("cmdStart");
+    run->setDefault(true);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, run, &QPushButton::click);
     connect(&surface(), &Surface::mousePressed, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) { pressSurface(position); });
     // The options act on every click; their value is cleared again so that they can be

@@ -3,6 +3,7 @@
 // event loop. A headless program object never meets the quit rule or modality; this does.
 
 #include "app.h"
+#include "demo_window.h"
 #include "explanation_window.h"
 #include "headless.h"
 #include "input_box.h"
@@ -85,6 +86,13 @@ QPushButton* visibleButton(QWidget* window, std::initializer_list<const char*> n
         if (auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name)); b && b->isVisible() && b->isEnabled())
             return b;
     return nullptr;
+}
+
+// A window that keeps its state between visits is hidden, not discarded, when left.
+bool keptHidden(QWidget* window)
+{
+    auto* demo = qobject_cast<DemoWindow*>(window);
+    return demo && demo->keptWhenLeft() && !demo->isVisible();
 }
 
 // The box open now, if it is shown.
@@ -203,13 +211,17 @@ void ProgramSessionTest::everyDemonstration()
             answerBoxes(run.program(), window, quits);
         }
 
-        QPushButton* menuButton = visibleButton(window, {"cmdNeu", "cmdExit"});
-        QVERIFY2(menuButton, "the window has a menu button");
-        QTest::mouseClick(menuButton, Qt::LeftButton);
-        settle(50);
+        // A window may leave by itself at this click (8d after its explanation).
+        if (window && window->isVisible()) {
+            // Where a window has both, cmdExit is the menu button and cmdNeu the again button.
+            QPushButton* menuButton = visibleButton(window, {"cmdExit", "cmdNeu"});
+            QVERIFY2(menuButton, "the window has a menu button");
+            QTest::mouseClick(menuButton, Qt::LeftButton);
+            settle(50);
+        }
         QCOMPARE(quits.requests, 0);
         QVERIFY(run.program().subMenu() && run.program().subMenu()->isVisible());
-        QVERIFY(!window);
+        QVERIFY2(!window || keptHidden(window), "a left window is gone, or hidden where it keeps its state");
         QVERIFY(!openBox());
     });
 }
