@@ -30,8 +30,10 @@ void runFrame(Run& run, Window* window)
 template <class Window>
 void fillPoints(Run& run, Window* window)
 {
+    // Four rows of eleven, clear of the sources, so that 8b takes every one.
+    const double rows[] = {40, 140, 380, 440};
     for (int i = 0; i < 44; ++i) {
-        window->pressSurface({20.0 + (i % 11) * 58, 60.0 + (i / 11) * 110});
+        window->pressSurface({20.0 + (i % 11) * 58, rows[i / 11]});
         runFrame(run, window);
     }
     window->controls().option("optEin")->click();
@@ -77,8 +79,10 @@ void slitPathStep(benchmark::State& state)
     run.settle();
     window->controls().option("opt4")->click();
     window->pressRun();
+    int paths = 0;
     for (auto _ : state) {
         if (window->stage() == huygens::frmHuyg2::Done) {
+            paths += 20;
             state.PauseTiming();
             window->pressRun();
             run.settle();
@@ -92,6 +96,7 @@ void slitPathStep(benchmark::State& state)
         run.step();
         window->repaint();
     }
+    state.counters["paths"] = paths + window->pathsDone();
 }
 BENCHMARK(slitPathStep)->Unit(benchmark::kMicrosecond);
 
