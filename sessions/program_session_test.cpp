@@ -3,6 +3,7 @@
 // event loop. A headless program object never meets the quit rule or modality; this does.
 
 #include "app.h"
+#include "demo_window.h"
 #include "explanation_window.h"
 #include "headless.h"
 #include "input_box.h"
@@ -94,6 +95,13 @@ QPushButton* menuButtonOf(QWidget* window)
         if (b->isVisible() && b->isEnabled() && b->text().contains(QStringLiteral("menü"), Qt::CaseInsensitive))
             return b;
     return nullptr;
+}
+
+// A window that keeps its state between visits is hidden, not discarded, when left.
+bool keptHidden(QWidget* window)
+{
+    auto* demo = qobject_cast<DemoWindow*>(window);
+    return demo && demo->keptWhenLeft() && !demo->isVisible();
 }
 
 // The box open now, if it is shown.
@@ -212,13 +220,16 @@ void ProgramSessionTest::everyDemonstration()
             answerBoxes(run.program(), window, quits);
         }
 
-        QPushButton* menuButton = menuButtonOf(window);
-        QVERIFY2(menuButton, "the window has a menu button");
-        QTest::mouseClick(menuButton, Qt::LeftButton);
-        settle(50);
+        // A window may leave by itself at this click (8d after its explanation).
+        if (window && window->isVisible()) {
+            QPushButton* menuButton = menuButtonOf(window);
+            QVERIFY2(menuButton, "the window has a menu button");
+            QTest::mouseClick(menuButton, Qt::LeftButton);
+            settle(50);
+        }
         QCOMPARE(quits.requests, 0);
         QVERIFY(run.program().subMenu() && run.program().subMenu()->isVisible());
-        QVERIFY(!window);
+        QVERIFY2(!window || keptHidden(window), "a left window is gone, or hidden where it keeps its state");
         QVERIFY(!openBox());
     });
 }

@@ -37,12 +37,13 @@ void DemoWindow::wireStandardControls()
         connect(&runner_, &Runner::captionChanged, run, &QPushButton::setText);
         connect(&runner_, &Runner::runButtonEnabled, run, [run] { run->setEnabled(true); });
     }
-    if (QPushButton* again = c.button(QStringLiteral("cmdzuruck")))
+    if (QPushButton* again = c.button(setup_.againButton))
         connect(again, &QPushButton::clicked, this, [this] { onAgainButton(); });
     for (const auto* name : {"cmdNeu", "cmdExit"})
-        if (QPushButton* menu = c.button(QString::fromLatin1(name)))
-            connect(menu, &QPushButton::clicked, this, &DemoWindow::leave);
-    if (QPushButton* text = c.button(QStringLiteral("cmdText")))
+        if (QString::fromLatin1(name) != setup_.againButton)
+            if (QPushButton* menu = c.button(QString::fromLatin1(name)))
+                connect(menu, &QPushButton::clicked, this, &DemoWindow::leave);
+    if (QPushButton* text = c.button(setup_.textButton))
         connect(text, &QPushButton::clicked, this, &DemoWindow::showExplanation);
     for (const auto* name : {"cmdPrint", "cmdDruck"})
         if (QPushButton* printButton = c.button(QString::fromLatin1(name)))
@@ -72,9 +73,21 @@ void DemoWindow::leave()
         if (child->isWindow() && child->isVisible())
             child->close();
     hide();
-    deleteLater();
+    if (kept_)
+        runner_.reset();
+    else
+        deleteLater();
     program_.cover();
     program_.showSubMenu();
+}
+
+void DemoWindow::reopen()
+{
+    left_ = false;
+    centre();
+    show();
+    raise();
+    activateWindow();
 }
 
 void DemoWindow::closeEvent(QCloseEvent* event)

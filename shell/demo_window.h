@@ -22,6 +22,9 @@ struct DemoSetup {
     TextKind textKind = TextKind::RunClick;
     ExplanationSpec explanation;
     QStringList frozenWhenPrinting{QStringLiteral("Pic2")};   // picture boxes frozen with the window
+    // Some windows name their again button cmdNeu and their menu button cmdExit.
+    QString againButton = QStringLiteral("cmdzuruck");
+    QString textButton = QStringLiteral("cmdText");
 };
 
 class DemoWindow : public FixedWindow {
@@ -43,6 +46,12 @@ public:
     }
     // The menu button's steps, run once however the window is left.
     void leave();
+    // A window that keeps its state between visits: leaving hides it and drops the script's
+    // pass instead of discarding the window; reopen() shows it again, and the next run click
+    // starts a fresh pass of the script, which finds the window's own state as it was left.
+    void keepWhenLeft() { kept_ = true; }
+    bool keptWhenLeft() const { return kept_; }
+    void reopen();
     ExplanationWindow* showExplanation();
     void print();
 
@@ -65,6 +74,7 @@ private:
     Surface* surface_;
     Runner runner_;
     bool left_ = false;
+    bool kept_ = false;
     bool sliderHeld_ = false;
 };
 

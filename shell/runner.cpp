@@ -118,6 +118,19 @@ void Runner::leave()
     ++generation_;
 }
 
+void Runner::reset()
+{
+    ++generation_;
+    pumpPending_ = false;
+    deferred_.clear();
+    externalStart_ = nullptr;
+    continuation_ = {};
+    script_.reset();
+    state_ = State::NotStarted;
+    again_ = false;
+    holds_ = 0;   // what held the pass (an explanation window, the slider) went with the visit
+}
+
 void Runner::hold() { ++holds_; }
 
 void Runner::release()

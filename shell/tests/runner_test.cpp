@@ -68,6 +68,7 @@ private slots:
     void frameDelayFollowsCalibrationAndSlider();
     void externalWaitIgnoresDeliveriesForAnOldPass();
     void clickStormNeverNestsPasses();
+    void resetDropsThePassAndTheNextClickStartsAfresh();
 };
 
 void RunnerTest::startOnLoadThenTheSubMenuPressArms()
@@ -343,6 +344,30 @@ void RunnerTest::clickStormNeverNestsPasses()
         QVERIFY(d.scheduler.pending() <= 1);   // one pass, one step due at most
     }
     QVERIFY(d.count("intro") > 100);
+}
+
+void RunnerTest::resetDropsThePassAndTheNextClickStartsAfresh()
+{
+    Demo d(Protocol::Arming);
+    d.runner.setRunFlag(1);
+    d.runner.runClick();
+    d.settle();
+    d.runner.runClick();   // arms
+    d.runner.runClick();   // continues into the animation
+    d.scheduler.runNext();
+    d.runner.hold();       // an explanation window open when the window was left
+    d.runner.leave();
+    d.runner.reset();
+    QCOMPARE(d.runner.state(), Runner::State::NotStarted);
+    QVERIFY(!d.runner.held());
+    d.settle();
+    const int frames = d.count("frame 1");
+    d.runner.setRunFlag(1);
+    d.runner.runClick();
+    d.settle();
+    QCOMPARE(d.count("intro"), 2);
+    QCOMPARE(d.count("frame 1"), frames);   // paused at the intro of the new pass, not mid-animation
+    QCOMPARE(d.caption, QStringLiteral("&Weiter"));
 }
 
 QTEST_APPLESS_MAIN(RunnerTest)

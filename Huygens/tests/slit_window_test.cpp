@@ -1,0 +1,292 @@
+#include <QtTest>
+
+#include "huygens_run.h"
+
+#include "frmHuyg2.h"
+#include "frmSpaltWelle.h"
+
+#include <QAbstractButton>
+
+using huygens::frmHuyg2;
+using huygens::frmSpaltWelle;
+using huygens_test::Run;
+
+class SlitWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pathsAskTheirWavelengthUntilItFits();
+    void singlePathModeWalksOnePathPerClick();
+    void continuousRunBuildsTheWholeSpiral_data();
+    void continuousRunBuildsTheWholeSpiral();
+    void stopInAContinuousRunEndsAfterThePath();
+    void cancelledWavelengthLeavesAndReopeningStartsAfresh();
+    void wavesShowTheAmplitudeOfTheDirection_data();
+    void wavesShowTheAmplitudeOfTheDirection();
+    void wavesAskAgainOutOfRangeAndLeaveOnCancel();
+    void afterTheTextTheNextClickLeaves();
+    void wavesAgainReturnsToTheIntroduction();
+};
+
+namespace {
+
+frmHuyg2* openPaths(Run& run, const QString& lambda)
+{
+    frmHuyg2* w = run.menu()->openSlitPaths();
+    run.settle();
+    run.answer(lambda);
+    run.settle();
+    return w;
+}
+
+// Clicks through the introduction and the questions to the paused end of the chain.
+frmSpaltWelle* runWaves(Run& run, const QString& angle, const QString& lambda)
+{
+    frmSpaltWelle* w = run.menu()->openSlitWaves();
+    run.settle();
+    w->pressRun();   // introduction
+    run.settle();
+    w->pressRun();   // questions and front
+    run.settle();
+    run.answer(angle);
+    run.settle();
+    run.answer(lambda);
+    run.settle();
+    w->pressRun();   // wavelets
+    run.settle();
+    w->pressRun();   // the eight centres and the resultant
+    run.settle(1000000);
+    return w;
+}
+
+QWidget* openExplanation()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmtxtH") && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+}  // namespace
+
+void SlitWindowTest::pathsAskTheirWavelengthUntilItFits()
+{
+    Run run;
+    frmHuyg2* w = run.menu()->openSlitPaths();
+    run.settle();
+    QVERIFY(shell::InputBox::current());
+    QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Wellenlängen-Eingabe"));
+    QVERIFY(w->controls().widget("opt4")->isHidden());
+    for (const char* rejected : {"70", "9", "abc"}) {
+        run.answer(rejected);
+        run.settle();
+        QVERIFY2(shell::InputBox::current(), rejected);
+    }
+    run.answer("60");
+    run.settle();
+    QVERIFY(!shell::InputBox::current());
+    QCOMPARE(w->paths().lambda, 60.0);
+    QCOMPARE(w->stage(), int(frmHuyg2::BetweenPaths));
+    QVERIFY(w->controls().widget("opt4")->isVisible());
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("Einzelpfad-Weiter"));
+}
+
+void SlitWindowTest::singlePathModeWalksOnePathPerClick()
+{
+    Run run;
+    frmHuyg2* w = openPaths(run, "20");
+    QCOMPARE(w->pathsDone(), 0);
+    w->pressRun();
+    QVERIFY(!w->button("cmdStart")->isEnabled());   // a click while walking does nothing
+    run.settle();
+    QCOMPARE(w->pathsDone(), 1);
+    QVERIFY(w->button("cmdStart")->isEnabled());
+    w->pressRun();
+    run.settle();
+    QCOMPARE(w->pathsDone(), 2);
+    const huygens::Vec expected = w->paths().chainSum(1);
+    QVERIFY(std::abs(w->chainSum().x - expected.x) < 1e-9 && std::abs(w->chainSum().y - expected.y) < 1e-9);
+}
+
+void SlitWindowTest::continuousRunBuildsTheWholeSpiral_data()
+{
+    QTest::addColumn<QString>("lambda");
+    QTest::newRow("20") << "20";
+    QTest::newRow("60") << "60";
+}
+
+void SlitWindowTest::continuousRunBuildsTheWholeSpiral()
+{
+    QFETCH(QString, lambda);
+    Run run;
+    frmHuyg2* w = openPaths(run, lambda);
+    w->controls().option("opt4")->click();
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("Dauerlauf-Weiter"));
+    w->pressRun();
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("Dauerlauf-Stop"));
+    run.settle(1000000);
+    QCOMPARE(w->pathsDone(), 20);
+    QCOMPARE(w->stage(), int(frmHuyg2::Done));
+    const huygens::Vec expected = w->paths().chainSum(19);
+    QVERIFY(std::abs(w->chainSum().x - expected.x) < 1e-9 && std::abs(w->chainSum().y - expected.y) < 1e-9);
+    // The next click starts a new set-up with a new question.
+    w->pressRun();
+    run.settle();
+    QVERIFY(shell::InputBox::current());
+    shell::InputBox::current()->cancel();
+    run.settle();
+}
+
+void SlitWindowTest::stopInAContinuousRunEndsAfterThePath()
+{
+    Run run;
+    frmHuyg2* w = openPaths(run, "20");
+    w->controls().option("opt4")->click();
+    w->pressRun();
+    for (int i = 0; i < 5; ++i)
+        run.step();
+    w->pressRun();   // "Dauerlauf-Stop"
+    QVERIFY(!w->continuousRunning());
+    run.settle();
+    QCOMPARE(w->pathsDone(), 1);
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("Dauerlauf-Weiter"));
+}
+
+void SlitWindowTest::cancelledWavelengthLeavesAndReopeningStartsAfresh()
+{
+    Run run;
+    frmHuyg2* w = openPaths(run, "20");
+    w->pressRun();
+    run.settle();
+    QCOMPARE(w->pathsDone(), 1);
+    w->button("cmdNeu")->click();
+    run.settle();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(run.menu()->openSlitPaths(), w);
+    run.settle();
+    QCOMPARE(w->pathsDone(), 0);
+    QVERIFY(shell::InputBox::current());
+    shell::InputBox::current()->cancel();
+    run.settle();
+    QVERIFY(!w->isVisible());
+    QVERIFY(run.menu()->isVisible());
+}
+
+void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("chainX");
+    QTest::newRow("straight on") << "0" << " 318 " << 430.0;
+    QTest::newRow("first minimum") << "30" << " 0 " << 550.0;
+    QTest::newRow("ten degrees") << "10" << "" << 430.0;
+    QTest::newRow("below zero") << "-10" << "" << 430.0;
+}
+
+void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, shown);
+    QFETCH(double, chainX);
+    Run run;
+    frmSpaltWelle* w = runWaves(run, angle, "20");
+    QCOMPARE(w->stage(), int(frmSpaltWelle::End));
+    QCOMPARE(w->linksDrawn(), 8);
+    if (!shown.isEmpty())
+        QCOMPARE(w->amplitudeText(), shown);
+    QCOMPARE(w->model().chainStart().x, chainX);
+    // The end pause is not armed: one click arms, the next opens the explanation, and
+    // closing it leaves the demonstration.
+    w->pressRun();
+    run.settle();
+    QVERIFY(!openExplanation());
+    w->pressRun();
+    run.settle();
+    QWidget* text = openExplanation();
+    QVERIFY(text);
+    text->close();
+    run.settle();
+    QVERIFY(!w->isVisible());
+    QVERIFY(run.menu()->isVisible());
+}
+
+void SlitWindowTest::wavesAskAgainOutOfRangeAndLeaveOnCancel()
+{
+    Run run;
+    frmSpaltWelle* w = run.menu()->openSlitWaves();
+    run.settle();
+    w->pressRun();
+    run.settle();
+    w->pressRun();
+    run.settle();
+    for (const char* rejected : {"61", "-11"}) {
+        run.answer(rejected);
+        run.settle();
+        QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Beugungswinkel"));
+    }
+    run.answer("25");
+    run.settle();
+    QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Wellenlänge :"));
+    run.answer("26");
+    run.settle();
+    QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Wellenlänge :"));
+    shell::InputBox::current()->cancel();
+    run.settle();
+    QVERIFY(!w->isVisible());
+    QVERIFY(run.menu()->isVisible());
+    // Reopened, it starts with its title again.
+    QCOMPARE(run.menu()->openSlitWaves(), w);
+    QCOMPARE(w->stage(), int(frmSpaltWelle::Introduction));
+}
+
+void SlitWindowTest::afterTheTextTheNextClickLeaves()
+{
+    Run run;
+    frmSpaltWelle* w = run.menu()->openSlitWaves();
+    run.settle();
+    w->pressRun();
+    run.settle();
+    w->button("cmdText")->click();
+    run.settle();
+    QWidget* text = openExplanation();
+    QVERIFY(text);
+    text->close();
+    run.settle();
+    QCOMPARE(w->stage(), int(frmSpaltWelle::Leave));
+    QVERIFY(w->isVisible());
+    w->pressRun();
+    run.settle();
+    QVERIFY(!w->isVisible());
+}
+
+void SlitWindowTest::wavesAgainReturnsToTheIntroduction()
+{
+    Run run;
+    frmSpaltWelle* w = run.menu()->openSlitWaves();
+    run.settle();
+    w->pressRun();
+    run.settle();
+    w->pressRun();
+    run.settle();
+    run.answer("25");
+    run.settle();
+    run.answer("20");
+    run.settle();
+    w->pressRun();   // wavelets
+    run.settle();
+    w->pressRun();   // the centres
+    while (w->linksDrawn() < 2 && run.step()) {
+    }
+    w->button("cmdzuruck")->click();
+    run.settle();
+    QCOMPARE(w->stage(), int(frmSpaltWelle::Questions));   // paused after the introduction
+    QCOMPARE(w->runner().state(), shell::Runner::State::Paused);
+    QVERIFY(!shell::InputBox::current());
+    w->pressRun();
+    run.settle();
+    QVERIFY(shell::InputBox::current());   // the questions come again
+    shell::InputBox::current()->cancel();
+    run.settle();
+}
+
+QTEST_MAIN(SlitWindowTest)
+#include "slit_window_test.moc"

@@ -1,0 +1,287 @@
+#include <QtTest>
+
+#include "huygens_run.h"
+
+#include "frmFour4.h"
+#include "frmFour5.h"
+
+#include <QAbstractButton>
+#include <numbers>
+
+using huygens::frmFour4;
+using huygens::frmFour5;
+using huygens::TwoSourceWindow;
+using huygens_test::Run;
+
+class TwoSourcesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void phaseIsAskedOnceAndSetsTheSourcePhase_data();
+    void phaseIsAskedOnceAndSetsTheSourcePhase();
+    void cancelLeavesThePhaseAndTheNextClickStarts();
+    void aPressBeforeTheFirstClickStartsWithoutThePoint();
+    void reopenedResumesAtItsStageWithItsPoints();
+    void the45thPointEndsAndTheTableNeverOverflows();
+    void clickStormKeepsOnePass();
+    void againStartsOverWithNoPoints();
+    void distanceCorrectionRejectsPointsNearASource();
+    void distanceCorrectionKeepsItsFirstPressButReloads();
+    void distanceCorrectionAgainReturnsToTheIntroduction();
+    void menuButtonStopsTheAnimation();
+};
+
+namespace {
+
+frmFour4* openAnimating(Run& run, const QString& phase = QStringLiteral("i"))
+{
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    w->pressRun();
+    run.answer(phase);
+    run.settle();
+    w->pressRun();
+    return w;
+}
+
+}  // namespace
+
+void TwoSourcesWindowTest::phaseIsAskedOnceAndSetsTheSourcePhase_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("in phase") << "i" << 0.0 << false;
+    QTest::newRow("antiphase") << "g" << std::numbers::pi << false;
+    QTest::newRow("upper case is not taken") << "G" << 0.0 << true;
+    QTest::newRow("anything else") << "x" << 0.0 << true;
+}
+
+void TwoSourcesWindowTest::phaseIsAskedOnceAndSetsTheSourcePhase()
+{
+    QFETCH(QString, answer);
+    QFETCH(double, delta);
+    QFETCH(bool, paused);
+    Run run;
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    QVERIFY(!shell::InputBox::current());
+    w->pressRun();
+    QVERIFY(shell::InputBox::current());
+    QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Phase der Quellen"));
+    QCOMPARE(shell::InputBox::current()->text(), QStringLiteral("i"));
+    run.answer(answer);
+    run.settle();
+    QCOMPARE(w->sourcePhase(), delta);
+    if (paused) {
+        // Straight to the animation screen: one frame, then stopped.
+        QCOMPARE(w->framesDrawn(), 1);
+        QCOMPARE(w->runner().state(), shell::Runner::State::Paused);
+        QVERIFY(w->controls().widget("optEin")->isVisible());
+    } else {
+        QCOMPARE(w->framesDrawn(), 0);
+        QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
+    }
+    // Never asked again in this program run, also not after leaving and reopening.
+    w->button("cmdExit")->click();
+    run.settle();
+    QVERIFY(run.menu()->openTwoSources() == w);
+    w->pressRun();
+    QVERIFY(!shell::InputBox::current());
+}
+
+void TwoSourcesWindowTest::cancelLeavesThePhaseAndTheNextClickStarts()
+{
+    Run run;
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    w->pressRun();
+    shell::InputBox::current()->cancel();
+    run.settle();
+    QCOMPARE(w->framesDrawn(), 0);
+    w->pressRun();
+    run.frames(w, 5);
+    QVERIFY(w->framesDrawn() >= 5);
+    QCOMPARE(w->sourcePhase(), 0.0);
+    QCOMPARE(w->stage(), TwoSourceWindow::animating);
+}
+
+void TwoSourcesWindowTest::aPressBeforeTheFirstClickStartsWithoutThePoint()
+{
+    Run run;
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    w->pressSurface({335, 100});
+    run.frames(w, 3);
+    QVERIFY(w->framesDrawn() >= 3);
+    QCOMPARE(w->targets().count(), 0);   // the animation screen empties the table
+    QVERIFY(!w->phaseAsked());
+    w->pressRun();                       // stops it and asks
+    QVERIFY(shell::InputBox::current());
+    shell::InputBox::current()->cancel();
+}
+
+void TwoSourcesWindowTest::reopenedResumesAtItsStageWithItsPoints()
+{
+    Run run;
+    frmFour4* w = openAnimating(run);
+    for (QPointF p : {QPointF(335, 100), QPointF(200, 200), QPointF(500, 400)}) {
+        w->pressSurface(p);
+        run.frames(w, 2);
+    }
+    const double wt = w->timePhase();
+    w->button("cmdExit")->click();
+    run.settle();
+    QVERIFY(!w->isVisible());
+    QVERIFY(run.menu()->isVisible());
+
+    QCOMPARE(run.menu()->openTwoSources(), w);
+    run.settle();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->targets().count(), 3);
+    QCOMPARE(w->stage(), TwoSourceWindow::animating);
+    const int frames = w->framesDrawn();
+    w->pressRun();   // only arms
+    run.settle();
+    QCOMPARE(w->framesDrawn(), frames);
+    QVERIFY(!shell::InputBox::current());
+    w->pressRun();   // goes on with the old points
+    run.frames(w, 4);
+    QVERIFY(w->framesDrawn() >= frames + 4);
+    QCOMPARE(w->targets().count(), 3);
+    QVERIFY(w->timePhase() > wt);
+}
+
+void TwoSourcesWindowTest::the45thPointEndsAndTheTableNeverOverflows()
+{
+    Run run;
+    frmFour4* w = openAnimating(run);
+    for (int i = 1; i <= 45; ++i) {
+        w->pressSurface({10.0 + 13 * i, 100});
+        run.frames(w, 1);
+    }
+    run.frames(w, 2);
+    QCOMPARE(w->stage(), TwoSourceWindow::ended);
+    QVERIFY(w->button("cmdStart")->isHidden());
+    const int frames = w->framesDrawn();
+    w->pressRun();
+    run.settle();
+    QCOMPARE(w->framesDrawn(), frames);
+    for (int i = 0; i < 20; ++i)
+        w->pressSurface({100, 300});
+    run.settle();
+    QCOMPARE(w->targets().count(), 51);   // entries 1 to 51 of the table
+    QCOMPARE(w->framesDrawn(), frames);
+}
+
+void TwoSourcesWindowTest::clickStormKeepsOnePass()
+{
+    Run run;
+    frmFour4* w = openAnimating(run);
+    for (int i = 0; i < 40; ++i) {
+        w->pressSurface({100.0 + i * 5, 120});
+        w->pressSurface({100.0 + i * 5, 320});
+        if (i % 5 == 0)
+            w->pressRun();
+        run.step();
+        QVERIFY(run.headless.scheduler.pending() <= 1);
+    }
+    QVERIFY(w->targets().count() > 44);
+    run.frames(w, 3);
+    QCOMPARE(w->stage(), TwoSourceWindow::ended);
+}
+
+void TwoSourcesWindowTest::againStartsOverWithNoPoints()
+{
+    Run run;
+    frmFour4* w = openAnimating(run);
+    w->pressSurface({335, 100});
+    run.frames(w, 2);
+    w->controls().button("cmdNeu")->click();
+    run.frames(w, 2);
+    QCOMPARE(w->targets().count(), 0);
+    QCOMPARE(w->runner().state(), shell::Runner::State::Running);   // it goes on running
+}
+
+void TwoSourcesWindowTest::distanceCorrectionRejectsPointsNearASource()
+{
+    Run run;
+    frmFour5* w = run.menu()->openDistanceCorrection();
+    run.settle();
+    w->pressRun();
+    run.frames(w, 1);
+    w->pressSurface({85 + 50, 275 - 49});   // within 70.7 of Q1
+    w->pressSurface({585 - 70, 275});       // 70 from Q2
+    run.frames(w, 1);
+    QCOMPARE(w->targets().count(), 0);
+    QCOMPARE(w->runner().state(), shell::Runner::State::Running);
+    w->pressSurface({585 - 71, 275});
+    w->pressSurface({335, 120});
+    run.frames(w, 1);
+    QCOMPARE(w->targets().count(), 2);
+    for (int i = 0; i < 50; ++i) {
+        w->pressSurface({20.0 + 12 * i, 60});
+        run.frames(w, 1);
+    }
+    QCOMPARE(w->stage(), TwoSourceWindow::ended);
+    QVERIFY(w->button("cmdStart")->isHidden());
+    QVERIFY(w->targets().count() <= 50);
+}
+
+void TwoSourcesWindowTest::distanceCorrectionKeepsItsFirstPressButReloads()
+{
+    Run run;
+    frmFour5* w = run.menu()->openDistanceCorrection();
+    run.settle();
+    QCOMPARE(w->runner().runFlag(), 1);   // armed by the load
+    w->pressRun();
+    w->pressSurface({335, 120});
+    w->controls().option("optEin")->click();
+    run.frames(w, 25);
+    QVERIFY(w->hyperbolasOn());
+    w->button("cmdExit")->click();
+    run.settle();
+    QCOMPARE(run.menu()->openDistanceCorrection(), w);
+    QCOMPARE(w->stage(), 0);
+    QCOMPARE(w->targets().count(), 0);
+    QVERIFY(!w->setUp());
+    QVERIFY(!w->hyperbolasOn());
+    QCOMPARE(w->runner().runFlag(), 1);
+    w->pressRun();
+    run.frames(w, 2);
+    QVERIFY(w->setUp());
+}
+
+void TwoSourcesWindowTest::distanceCorrectionAgainReturnsToTheIntroduction()
+{
+    Run run;
+    frmFour5* w = run.menu()->openDistanceCorrection();
+    run.settle();
+    w->pressRun();
+    w->pressSurface({335, 120});
+    run.frames(w, 5);
+    w->controls().button("cmdNeu")->click();
+    run.settle();
+    QVERIFY(!w->setUp());
+    QCOMPARE(w->targets().count(), 0);
+    QCOMPARE(w->timePhase(), 0.0);
+    QCOMPARE(w->runner().state(), shell::Runner::State::NotStarted);
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
+    w->pressRun();
+    run.frames(w, 1);
+    QVERIFY(w->setUp());
+}
+
+void TwoSourcesWindowTest::menuButtonStopsTheAnimation()
+{
+    Run run;
+    frmFour4* w = openAnimating(run);
+    run.frames(w, 3);
+    w->button("cmdExit")->click();
+    const int frames = w->framesDrawn();
+    run.settle();
+    QCOMPARE(w->framesDrawn(), frames);
+    QCOMPARE(run.headless.scheduler.pending(), std::size_t(0));
+}
+
+QTEST_MAIN(TwoSourcesWindowTest)
+#include "two_sources_window_test.moc"
