@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "frmFour1.h"
+#include "../frmFour1.h"
 #include "headless.h"
 #include "input_box.h"
 #include "surface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmFour1.h"
+#include "../frmFour1.h"
 #include "headless.h"
 #include "input_box.h"
 

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "frmWelle1.h"
+#include "../frmWelle1.h"
 #include "headless.h"
 #include "input_box.h"
 #include "machine_window.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "frmZeiger1.h"
+#include "../frmZeiger1.h"
 #include "headless.h"
 
 // The program as a user meets it: the sub-menu first, then a demonstration from its button.

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "frmFrequ0.h"
+#include "../frmFrequ0.h"
 #include "headless.h"
 #include "surface.h"
 
