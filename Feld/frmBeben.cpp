@@ -38,7 +38,7 @@ DemoSetup bebenSetup()
             standard::printButton(tx(251), ty(426), tx(60), ty(24), "cmdDruck"),
             standard::menuButton(tx(316), ty(394), tx(87), ty(60), "   &Untermenü         Hauptmenü             Ende"),
             standard::runButton(tx(409), ty(394), tx(109), ty(58), "&Weiter"),
-            textBox("Text2", tx(524), ty(394), tx(140), ty(30), "    Kurzstop: Klick unten\n  schnell         langsam"),
+            textBox("Text2", tx(524), ty(394), tx(140), ty(32), "    Kurzstop: Klick unten\n  schnell         langsam"),
             standard::speedSlider(tx(524), ty(426), tx(140), ty(18), 0, 5000, 0, QStringLiteral("hsbspeed")),
         }};
     s.scale = {kTwipsPerUnitX, kTwipsPerUnitY};

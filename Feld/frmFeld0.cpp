@@ -1,6 +1,7 @@
 #include "frmFeld0.h"
 
 #include "frmBeben.h"
+#include "frmFeld.h"
 #include "frmHertz.h"
 
 namespace feld {
@@ -37,8 +38,17 @@ WindowSpec menuTable()
 
 frmFeld0::frmFeld0(Program& program) : SubMenuWindow(program, menuTable(), QStringLiteral("CommandEnde"))
 {
+    connect(button("cmdb"), &QPushButton::clicked, this, &frmFeld0::openSoundField);
     connect(button("cmdBeb"), &QPushButton::clicked, this, &frmFeld0::openEarthquake);
     connect(button("cmdHz"), &QPushButton::clicked, this, &frmFeld0::openDipole);
+}
+
+frmFeld* frmFeld0::openSoundField()
+{
+    Program& program = closeForDemonstration();
+    auto* window = new frmFeld(program);
+    window->show();
+    return window;
 }
 
 frmBeben* frmFeld0::openEarthquake()

@@ -4,6 +4,7 @@
 
 namespace feld {
 
+class frmFeld;
 class frmBeben;
 class frmHertz;
 
@@ -14,6 +15,7 @@ class frmFeld0 : public shell::SubMenuWindow {
 public:
     explicit frmFeld0(shell::Program& program);
 
+    frmFeld* openSoundField();    // a) 7a
     frmBeben* openEarthquake();   // b) 7b
     frmHertz* openDipole();       // c) 7c
 };

@@ -1,9 +1,13 @@
 #include "scene.h"
 
 #include "frmBeben.h"
+#include "frmFeld.h"
 #include "frmFeld0.h"
 #include "frmHertz.h"
 #include "headless.h"
+#include "input_box.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -26,6 +30,39 @@ void stepUntil(HeadlessProgram& run, Window* window, Progress progress, long tar
 {
     while ((window->*progress)() < target && run.scheduler.runNext()) {
     }
+}
+
+// 7a with the four answers (fewer: the next box shown in the corner), `frames` frames of the
+// phasors, and the field picture when `field` is set.
+QImage soundField(const QStringList& answers, int frames, bool field)
+{
+    HeadlessProgram run(feld::programSetup());
+    feld::frmFeld* window = subMenu(run)->openSoundField();
+    run.settle();
+    if (answers.isEmpty() && frames == 0)
+        return grabAndClose(window);
+    window->pressRun();
+    run.settle(50);
+    for (const QString& a : answers) {
+        shell::InputBox::current()->answer(a);
+        run.settle(50);
+    }
+    while (window->phasorFrames() < frames && run.scheduler.runNext()) {
+    }
+    if (field) {
+        run.settle();
+        window->pressRun();
+        run.settle();
+    }
+    QImage image = window->grab().toImage();
+    if (shell::InputBox* box = shell::InputBox::current()) {
+        QPainter p(&image);
+        p.drawImage(QPoint(image.width() - box->width() - 10, image.height() - box->height() - 10),
+                    box->grab().toImage());
+        box->cancel();
+    }
+    delete window;
+    return image;
 }
 
 // 7b after `steps` steps of the lattice (0: as it opens).
@@ -71,9 +108,19 @@ snapshot::Register menu("Feld-frmFeld0", [] {
     return run.program.showSubMenu()->grab().toImage();
 });
 
+snapshot::Register opened7a("Feld-frmFeld-opened", [] { return soundField({}, 0, false); });
+snapshot::Register box7a("Feld-frmFeld-second-box", [] { return soundField({"100"}, 0, false); });
+snapshot::Register phasors7a("Feld-frmFeld-phasors", [] { return soundField({"100", "10", "10", ".5"}, 200, false); });
+snapshot::Register incoherent7a("Feld-frmFeld-field-incoherent",
+                                [] { return soundField({"100", "10", "10", ".5"}, 200, true); });
+snapshot::Register nearly7a("Feld-frmFeld-field-nearly-coherent",
+                            [] { return soundField({"100", "2", "2", ".25"}, 200, true); });
+snapshot::Register coherent7a("Feld-frmFeld-field-coherent", [] { return soundField({"100", "0", "0", ".25"}, 200, true); });
+snapshot::Register text7a("Feld-frmtxtF", [] { return explanation<feld::frmFeld>(); });
+
 snapshot::Register opened7b("Feld-frmBeben-opened", [] { return quake(0); });
 snapshot::Register early7b("Feld-frmBeben-0.1s", [] { return quake(40); });
-snapshot::Register arrivals7b("Feld-frmBeben-arrivals", [] { return quake(1200); });
+snapshot::Register arrivals7b("Feld-frmBeben-arrivals", [] { return quake(160); });
 snapshot::Register text7b("Feld-frmtxtB", [] { return explanation<feld::frmBeben>(); });
 
 snapshot::Register opened7c("Feld-frmHertz-opened", [] { return dipole(0); });

@@ -6,14 +6,18 @@
 #include "program_start.h"
 
 #include "frmBeben.h"
+#include "frmFeld.h"
 #include "frmFeld0.h"
 #include "frmHertz.h"
 #include "headless.h"
+#include "input_box.h"
 #include "model/hertz_dipole.h"
 #include "model/quake_lattice.h"
+#include "model/seven_waves.h"
 
 #include <QApplication>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -30,6 +34,19 @@ void dipoleTracing(benchmark::State& state)
         benchmark::DoNotOptimize(dipole.traceLines().segments.size());
 }
 BENCHMARK(dipoleTracing)->Arg(0)->Arg(60)->Arg(110)->ArgName("frame")->Unit(benchmark::kMicrosecond);
+
+// 7a: the field values of the whole picture, 681 columns of 351 points, seven waves each.
+void soundFieldValues(benchmark::State& state)
+{
+    const feld::SevenWaves waves(100, 10, 10, 0.5);
+    std::array<double, 351> column{};
+    for (auto _ : state)
+        for (int x = -200; x <= 480; ++x) {
+            waves.fieldColumn(x, -100, column);
+            benchmark::DoNotOptimize(column.data());
+        }
+}
+BENCHMARK(soundFieldValues)->Unit(benchmark::kMillisecond);
 
 // 7b: one sweep over the 121 moving points.
 void latticeStep(benchmark::State& state)
@@ -86,6 +103,59 @@ void quakeFrame(benchmark::State& state)
     delete window;
 }
 BENCHMARK(quakeFrame)->Unit(benchmark::kMicrosecond);
+
+// 7a, the user's wait for the field picture: from the second click to the last column, with
+// the paint after every slice of columns, at the incoherent preset.
+void soundFieldPicture(benchmark::State& state)
+{
+    shell::HeadlessProgram run(feld::programSetup());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
+        feld::frmFeld* window = menu->openSoundField();
+        window->pressRun();
+        run.settle(50);
+        for (const char* answer : {"100", "10", "10", ".5"}) {
+            shell::InputBox::current()->answer(QString::fromLatin1(answer));
+            run.settle(50);
+        }
+        run.settle();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window->pressRun();
+        while (window->stage() != feld::frmFeld::Stage::Ended || run.scheduler.pending() > 0) {
+            run.scheduler.runNext();
+            QCoreApplication::processEvents();   // the paint of the slice
+        }
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(soundFieldPicture)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 7a: one frame of the turning phasors, eight lines and circles wiped and drawn.
+void phasorFrame(benchmark::State& state)
+{
+    shell::HeadlessProgram run(feld::programSetup());
+    auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
+    feld::frmFeld* window = menu->openSoundField();
+    window->pressRun();
+    run.settle(50);
+    for (const char* answer : {"100", "10", "10", ".5"}) {
+        shell::InputBox::current()->answer(QString::fromLatin1(answer));
+        run.settle(50);
+    }
+    for (auto _ : state) {
+        if (window->phasorFrames() >= 200) {
+            state.SkipWithError("the phasors stopped before the measurement ended");
+            break;
+        }
+        runFrameAndPaint(run, window, &feld::frmFeld::phasorFrames);
+    }
+    delete window;
+}
+BENCHMARK(phasorFrame)->Unit(benchmark::kMicrosecond)->Iterations(150);
 
 void startToVisibleSubMenu(benchmark::State& state)
 {

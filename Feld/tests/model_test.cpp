@@ -2,6 +2,7 @@
 
 #include "model/hertz_dipole.h"
 #include "model/quake_lattice.h"
+#include "model/seven_waves.h"
 
 #include <cmath>
 
@@ -18,6 +19,15 @@ private slots:
     void switchedOffLinesStartBeyondTheFront();
     void latticeStartsDisplacedAndAtRest();
     void longitudinalArrivesFirstAndEachArrivalOnce();
+    void coherentWavesGiveStraightVerticalBands();
+    void columnsAndPhasorSumsAgreeWithTheField_data();
+    void columnsAndPhasorSumsAgreeWithTheField();
+    void wavelengthsAndDirectionsSpreadSymmetrically();
+    void contourMarks_data();
+    void contourMarks();
+    void inputRanges_data();
+    void inputRanges();
+    void phasorsTurnTogetherWithoutAngularSpread();
 };
 
 void ModelTest::dipoleFieldOnTheEquatorIsVertical_data()
@@ -136,6 +146,133 @@ void ModelTest::longitudinalArrivesFirstAndEachArrivalOnce()
     QVERIFY2(longitudinal < transverse, qPrintable(QStringLiteral("%1 %2").arg(longitudinal).arg(transverse)));
     QVERIFY(std::fabs(lattice.at(6, 0).x - 520) < 1e-12 && lattice.at(0, 6).y == 515);
     qInfo("longitudinal %g s, transverse %g s", longitudinal, transverse);
+}
+
+// "Kohärent": all seven waves coincide, E = 1.75 cos(2 pi X / 100) whatever Y.
+void ModelTest::coherentWavesGiveStraightVerticalBands()
+{
+    const SevenWaves w(100, 0, 0, 0.25);
+    std::array<double, 351> column{};
+    for (int x = -200; x <= 480; x += 7) {
+        w.fieldColumn(x, -100, column);
+        const double expected = 1.75 * std::cos(2 * std::numbers::pi * x / 100);
+        for (double e : column)
+            QVERIFY(std::fabs(e - expected) < 1e-12);
+    }
+}
+
+void ModelTest::columnsAndPhasorSumsAgreeWithTheField_data()
+{
+    QTest::addColumn<double>("wl");
+    QTest::addColumn<double>("spread");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("incoherent") << 100.0 << 10.0 << 10.0;
+    QTest::newRow("widest") << 10.0 << 33.0 << 20.0;
+    QTest::newRow("long") << 150.0 << 2.0 << 2.0;
+}
+
+// The fast column, the field formula and the real part of the seven phasors' sum are one and
+// the same field, all over the picture.
+void ModelTest::columnsAndPhasorSumsAgreeWithTheField()
+{
+    QFETCH(double, wl);
+    QFETCH(double, spread);
+    QFETCH(double, angle);
+    const SevenWaves w(wl, spread, angle, 0.5);
+    std::array<double, 351> column{};
+    for (int x : {-200, -13, 0, 200, 480}) {
+        w.fieldColumn(x, -100, column);
+        for (int i = 0; i < int(column.size()); i += 5) {
+            const double y = -100 + i;
+            std::complex<double> sum;
+            for (const auto& p : w.phasorsAt(x, y))
+                sum += p;
+            QVERIFY(std::fabs(sum.real() - w.fieldAt(x, y)) < 1e-12);
+            QVERIFY(std::fabs(column[i] - w.fieldAt(x, y)) < 1e-9);
+        }
+    }
+    QVERIFY(std::fabs(w.fieldAt(0, 0) - 3.5) < 1e-12);   // all in phase at the origin
+}
+
+void ModelTest::wavelengthsAndDirectionsSpreadSymmetrically()
+{
+    const SevenWaves w(100, 10, 10, 0.5);
+    const double expected[] = {80, 130, 90, 110, 120, 100, 70};
+    for (int k = 0; k < SevenWaves::count; ++k) {
+        QVERIFY(std::fabs(w.wavelength(k) - expected[k]) < 1e-9);
+        QVERIFY(std::fabs(w.direction(k) - (3 - k) * 10 * std::numbers::pi / 180) < 1e-12);
+        QVERIFY(std::fabs(std::hypot(w.kx(k), w.ky(k)) - 2 * std::numbers::pi / expected[k]) < 1e-12);
+    }
+}
+
+void ModelTest::contourMarks_data()
+{
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("e");
+    QTest::addColumn<int>("mark");
+    QTest::newRow("near zero") << 0.5 << 0.3 << int(ContourMark::Zero);         // 0.09 < 0.1
+    QTest::newRow("between") << 0.5 << 0.5 << int(ContourMark::None);
+    QTest::newRow("below 0.5 never a contour") << 0.5 << 0.7 << int(ContourMark::None);
+    QTest::newRow("just above 1, crest") << 0.5 << 1.02 << int(ContourMark::Crest);
+    QTest::newRow("just above 1, trough") << 0.5 << -1.02 << int(ContourMark::Trough);
+    QTest::newRow("just below 2") << 0.5 << 1.41 << int(ContourMark::None);
+    QTest::newRow("just above 4") << 0.5 << -2.01 << int(ContourMark::Trough);
+    QTest::newRow("smallest amplitude, largest field") << 0.05 << 0.35 << int(ContourMark::None);
+    QTest::newRow("smallest amplitude, zero") << 0.05 << 0.09 << int(ContourMark::Zero);
+}
+
+void ModelTest::contourMarks()
+{
+    QFETCH(double, amplitude);
+    QFETCH(double, e);
+    QFETCH(int, mark);
+    QCOMPARE(int(SevenWaves(100, 10, 10, amplitude).mark(e)), mark);
+}
+
+void ModelTest::inputRanges_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("accepted");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("WL 10") << 0 << 10.0 << true;
+    QTest::newRow("WL 150") << 0 << 150.0 << true;
+    QTest::newRow("WL 9.99") << 0 << 9.99 << false;
+    QTest::newRow("WL infinite") << 0 << inf << false;
+    QTest::newRow("WL NaN") << 0 << std::nan("") << false;
+    QTest::newRow("dWL 0") << 1 << 0.0 << true;
+    QTest::newRow("dWL 33") << 1 << 33.0 << true;
+    QTest::newRow("dWL a third: a wavelength of zero") << 1 << 100.0 / 3 << false;
+    QTest::newRow("dWL 40") << 1 << 40.0 << false;
+    QTest::newRow("dWL negative") << 1 << -1.0 << false;
+    QTest::newRow("dPhi 20") << 2 << 20.0 << true;
+    QTest::newRow("dPhi 20.5") << 2 << 20.5 << false;
+    QTest::newRow("A .05") << 3 << 0.05 << true;
+    QTest::newRow("A 1") << 3 << 1.0 << true;
+    QTest::newRow("A 0") << 3 << 0.0 << false;
+}
+
+void ModelTest::inputRanges()
+{
+    QFETCH(int, box);
+    QFETCH(double, value);
+    QFETCH(bool, accepted);
+    bool (*const rules[])(double) = {&SoundFieldInput::acceptsWavelength, &SoundFieldInput::acceptsSpreadPercent,
+                                     &SoundFieldInput::acceptsAngleDegrees, &SoundFieldInput::acceptsAmplitude};
+    QCOMPARE(rules[box](value), accepted);
+}
+
+void ModelTest::phasorsTurnTogetherWithoutAngularSpread()
+{
+    const PhasorWheel still(0), spread(10 * std::numbers::pi / 180);
+    for (int j = 0; j < PhasorWheel::count; ++j) {
+        QCOMPARE(std::abs(still.tip(j, 0.7)), PhasorWheel::length(j));
+        QCOMPARE(still.angularSpeed(j), 10.0);
+        QVERIFY(std::fabs(spread.angularSpeed(j) - (10 + 10 * j * 10 * std::numbers::pi / 180)) < 1e-12);
+    }
+    // Without spread the figure turns rigidly: the sum keeps its length.
+    QVERIFY(std::fabs(std::abs(still.sum(0.3)) - std::abs(still.sum(1.9))) < 1e-9);
+    QVERIFY(std::fabs(std::abs(spread.sum(0.3)) - std::abs(spread.sum(1.9))) > 1e-3);
 }
 
 QTEST_APPLESS_MAIN(ModelTest)
