@@ -67,7 +67,7 @@ DemoSetup feldSetup()
             explanationText(2, 120, 1110, 8700, 600,
                             "1. Teil: In nur einem Punkt wird die Resultierende durch Addition                        "
                             "      der sieben verschieden schnell rotierenden farbigen Zeiger demonstriert."),
-            explanationText(3, 120, 1770, 8700, 900,
+            explanationText(3, 120, 1770, 7600, 900,
                             "2. Teil : Im Bildschirm werden die Längen aller resultierenden Zeiger          als "
                             "Höhenlinien markiert, für einen bestimmten Augenblick.                      Enge "
                             "Höhenlinien: Steile 'Berge' (rot), tiefe 'Täler' (blau).       "),

@@ -56,7 +56,7 @@ DemoSetup hertzSetup()
         QSize(7785, 4500),
         {
             explanationText(0, 120, 60, 7500, 345, "E-Feld eines schwingenden Hertz-Dipols"),
-            explanationText(1, 120, 420, 7500, 840,
+            explanationText(1, 120, 420, 6900, 840,
                             "Beim Start wird das bei Dauererregung erzeugte E-Feld gezeigt. Die massiven Kreise links "
                             "vom Dipol geben durch ihre Dicke      die Größe der momentanen Ladung +Q bzw. -Q auf dem "
                             "Dipol an."),
@@ -65,7 +65,7 @@ DemoSetup hertzSetup()
                             "Abnehmen von Q müssen sich die E-Feldlinien abschnüren.               Sie bilden die "
                             "geschlossenen, nierenförmigen Feldlinien der Welle,               die nicht mehr auf den "
                             "Dipol und seine Ladung angewiesen ist."),
-            explanationText(3, 120, 2700, 7500, 1110,
+            explanationText(3, 120, 2700, 7300, 1110,
                             "Maxima und Minima von B wandern phasengleich mit E nach rechts. Die B-Feldlinien sind "
                             "konzentrische Kreise senkrecht zum Dipol       und stets geschlossen. Sie werden hier "
                             "nicht gezeigt."),
