@@ -48,7 +48,7 @@ void DemoWindow::wireStandardControls()
     for (const auto* name : {"cmdPrint", "cmdDruck"})
         if (QPushButton* printButton = c.button(QString::fromLatin1(name)))
             connect(printButton, &QPushButton::clicked, this, &DemoWindow::print);
-    if (QScrollBar* speed = c.scrollBar(QStringLiteral("hsbSpeed"))) {
+    if (QScrollBar* speed = c.scrollBar(setup_.speedSlider)) {
         runner_.setFrameDelay(setup_.delayConstant, [speed] { return speed->value(); });
         speed->installEventFilter(this);
     }
@@ -129,7 +129,7 @@ void DemoWindow::print()
 bool DemoWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A mouse button held on the speed slider halts the script until it is released.
-    if (watched == controls().scrollBar(QStringLiteral("hsbSpeed"))) {
+    if (watched == controls().scrollBar(setup_.speedSlider)) {
         if (event->type() == QEvent::MouseButtonPress && !sliderHeld_) {
             sliderHeld_ = true;
             runner_.hold();

@@ -19,6 +19,7 @@ struct DemoSetup {
     bool fontBold = false;
     Protocol protocol = Protocol::Arming;
     double delayConstant = 200;             // K of the frame delay
+    QString speedSlider = QStringLiteral("hsbSpeed");   // the scroll bar that sets it
     TextKind textKind = TextKind::RunClick;
     ExplanationSpec explanation;
     QStringList frozenWhenPrinting{QStringLiteral("Pic2")};   // picture boxes frozen with the window

@@ -221,6 +221,11 @@ void Runner::drive()
             stage_ = pendingStage_;
             postPump();
             return;
+        case CheckKind::Pump:
+        case CheckKind::PacedFrame:
+            stage_ = pendingStage_;
+            postPump();
+            return;
         case CheckKind::Frame:
             postPump();
             return;
@@ -257,6 +262,12 @@ void Runner::afterPump()
     case CheckKind::Pass:
         emit runButtonEnabled();
         resumeWhenFree();
+        return;
+    case CheckKind::Pump:
+        resumeWhenFree();
+        return;
+    case CheckKind::PacedFrame:
+        scheduleDelay();
         return;
     case CheckKind::Frame:
         if (protocol_ == Protocol::Arming && again_) {

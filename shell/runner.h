@@ -80,7 +80,7 @@ public:
     double calibration() const { return dtt_; }
 
     // ----- Awaitables for scripts -----
-    enum class CheckKind { Resume, Pass, Frame, Pause, Restart, Leave, External };
+    enum class CheckKind { Resume, Pass, Frame, Pause, Restart, Leave, External, Pump, PacedFrame };
     struct Check {
         Runner* runner;
         CheckKind kind;
@@ -95,6 +95,11 @@ public:
     [[nodiscard]] Check passPoint(int stage) { return {this, CheckKind::Pass, stage}; }
     // After each frame: pump, quit, again, stop request, then the frame delay.
     [[nodiscard]] Check frameCheckpoint(int stage) { return {this, CheckKind::Frame, stage}; }
+    // The event pump and the quit test only, for loops the run button cannot stop because it
+    // is hidden or disabled meanwhile (a picture built slice by slice); the button stays as it is.
+    [[nodiscard]] Check eventPump(int stage) { return {this, CheckKind::Pump, stage}; }
+    // After each frame of such a loop: the event pump, the quit test and the frame delay.
+    [[nodiscard]] Check pacedFrame(int stage) { return {this, CheckKind::PacedFrame, stage}; }
     // The script always stops here; one click continues.
     [[nodiscard]] Check pausePoint(int stage) { return {this, CheckKind::Pause, stage}; }
     // Starts the script again from its beginning if the again button was clicked.

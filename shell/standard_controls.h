@@ -43,9 +43,10 @@ inline ControlSpec speedLabel(int x, int y, int w, int h, const QString& line1, 
         .bold()
         .centred();
 }
-inline ControlSpec speedSlider(int x, int y, int w, int h, int min, int max, int value)
+inline ControlSpec speedSlider(int x, int y, int w, int h, int min, int max, int value,
+                               const QString& name = QStringLiteral("hsbSpeed"))
 {
-    return hScrollBar(QStringLiteral("hsbSpeed"), x, y, w, h, min, max, value).steps(1, 10);
+    return hScrollBar(name, x, y, w, h, min, max, value).steps(1, 10);
 }
 // Pic2: a tiny white picture box in the top left corner with no visible role.
 inline ControlSpec pic2()

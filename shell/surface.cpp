@@ -414,6 +414,29 @@ void Surface::point(QPointF position, std::optional<QColor> colour)
     changed(QRect(at, at).adjusted(-width, -width, width, width));
 }
 
+void Surface::points(const std::vector<ColouredPoint>& dots)
+{
+    const int width = std::max(1, drawWidth);
+    int left = image_.width(), top = image_.height(), right = -1, bottom = -1;
+    for (const ColouredPoint& d : dots) {
+        const double x = d.at.x() / unitsPerDeviceX(), y = d.at.y() / unitsPerDeviceY();
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kDeviceLimit || std::fabs(y) > kDeviceLimit)
+            continue;
+        const QPoint at(toInt(x), toInt(y));
+        raster::dot(image_, at, width, d.colour);
+        left = std::min(left, at.x());
+        top = std::min(top, at.y());
+        right = std::max(right, at.x());
+        bottom = std::max(bottom, at.y());
+    }
+    if (dots.empty())
+        return;
+    currentX = dots.back().at.x();
+    currentY = dots.back().at.y();
+    if (right >= left)
+        update(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-width, -width, width, width));
+}
+
 void Surface::print(std::initializer_list<PrintItem> items, PrintEnd end)
 {
     const TextFace& f = face();

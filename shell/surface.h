@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 #include <variant>
+#include <vector>
 
 // A drawing surface: a persistent raster image addressed in the logical units of its window,
 // drawn with immediate operations and a pen state. Nothing is kept as objects; a figure moves
@@ -29,6 +30,12 @@ using PrintItem = std::variant<QString, double, NextZone>;
 // What follows the last item: a new line, or the position right behind it (";") or at the
 // next zone (",").
 enum class PrintEnd { NewLine, Stay, Zone };
+
+// One dot of a batch: a logical position and its colour.
+struct ColouredPoint {
+    QPointF at;
+    QRgb colour;
+};
 
 struct SurfaceScale {
     double twipsPerUnitX = 15;   // a
@@ -70,6 +77,9 @@ public:
     void arc(QPointF centre, double radius, double startAngle, double endAngle,
              std::optional<QColor> colour = {});
     void point(QPointF position, std::optional<QColor> colour = {});
+    // Many dots in DrawWidth at once, for pictures computed point by point: the pixels are
+    // written straight into the image and only the batch's bounds are repainted.
+    void points(const std::vector<ColouredPoint>& dots);
     void print(std::initializer_list<PrintItem> items, PrintEnd end = PrintEnd::NewLine);
     void print(const QString& text, PrintEnd end = PrintEnd::NewLine) { print({text}, end); }
     void printAt(double x, double y, const QString& text, PrintEnd end = PrintEnd::NewLine);

@@ -69,6 +69,8 @@ private slots:
     void externalWaitIgnoresDeliveriesForAnOldPass();
     void clickStormNeverNestsPasses();
     void resetDropsThePassAndTheNextClickStartsAfresh();
+    void pumpsOfAnUnstoppableLoopIgnoreTheRunFlag_data();
+    void pumpsOfAnUnstoppableLoopIgnoreTheRunFlag();
 };
 
 void RunnerTest::startOnLoadThenTheSubMenuPressArms()
@@ -368,6 +370,45 @@ void RunnerTest::resetDropsThePassAndTheNextClickStartsAfresh()
     QCOMPARE(d.count("intro"), 2);
     QCOMPARE(d.count("frame 1"), frames);   // paused at the intro of the new pass, not mid-animation
     QCOMPARE(d.caption, QStringLiteral("&Weiter"));
+}
+
+
+void RunnerTest::pumpsOfAnUnstoppableLoopIgnoreTheRunFlag_data()
+{
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("event pump") << false;
+    QTest::newRow("paced frame") << true;
+}
+
+// A loop whose run button is hidden or disabled: no run flag stops it, the frame delay paces it
+// where asked, the run button is not enabled by it, and leaving ends it.
+void RunnerTest::pumpsOfAnUnstoppableLoopIgnoreTheRunFlag()
+{
+    QFETCH(bool, paced);
+    ManualScheduler scheduler;
+    int frames = 0;
+    Runner runner(Protocol::Toggle, scheduler, [&]() -> Script {
+        for (;;) {
+            ++frames;
+            co_await (paced ? runner.pacedFrame(4) : runner.eventPump(4));
+        }
+    });
+    runner.setCalibration([] { return 0.02; });
+    runner.setFrameDelay(200, [] { return 10; });
+    int enabled = 0;
+    connect(&runner, &Runner::runButtonEnabled, this, [&] { ++enabled; });
+    runner.runClick();
+    scheduler.runNext();   // the pump of the first frame; then the delay, or the next frame
+    QCOMPARE(scheduler.lastDelay().count(), paced ? 2000 : 0);
+    runner.setRunFlag(0);   // a flag the loop never tests
+    scheduler.runUntilIdle(10);
+    QVERIFY(frames >= 5);
+    QCOMPARE(runner.stage(), 4);
+    QCOMPARE(enabled, 0);
+    runner.leave();
+    const int before = frames;
+    scheduler.runUntilIdle(10);
+    QCOMPARE(frames, before);
 }
 
 QTEST_APPLESS_MAIN(RunnerTest)

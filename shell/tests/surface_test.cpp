@@ -55,6 +55,7 @@ private slots:
     void arcWrapsThroughZero();
     void clearRestoresFrozenPicture();
     void lineWithEqualEndsIsOneDot();
+    void aBatchOfPointsDrawsWhatSinglePointsDraw();
     void printCutsAtTheEdgeAndNeverWraps();
     void printZonesAndSeparators();
     void hostileCoordinatesAreClipped();
@@ -175,6 +176,23 @@ void SurfaceTest::lineWithEqualEndsIsOneDot()
     s->line({200, 200}, {200, 200}, Qt::black);
     QCOMPARE(countColour(s->image(), Qt::black), 9);
     QCOMPARE(s->currentX, 200.0);
+}
+
+void SurfaceTest::aBatchOfPointsDrawsWhatSinglePointsDraw()
+{
+    auto single = makeSurface();
+    auto batch = makeSurface();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<ColouredPoint> dots;
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(-20 + 19.3 * i, 7.1 * i);   // some beyond the edges
+        const QColor colour = i % 2 ? Qt::red : Qt::blue;
+        single->point(at, colour);
+        dots.push_back({at, colour.rgb()});
+    }
+    dots.push_back({{inf, 10}, qRgb(0, 0, 0)});
+    batch->points(dots);
+    QCOMPARE(batch->image(), single->image());
 }
 
 void SurfaceTest::printCutsAtTheEdgeAndNeverWraps()
