@@ -28,6 +28,13 @@ int Report::event(const QString& description)
     return static_cast<int>(sequence_.size());
 }
 
+void Report::describe(int number, const QString& description)
+{
+    std::lock_guard lock(mutex_);
+    if (number >= 1 && number <= static_cast<int>(sequence_.size()))
+        sequence_[static_cast<std::size_t>(number - 1)] = description.toStdString();
+}
+
 int Report::lastEvent() const
 {
     std::lock_guard lock(mutex_);
@@ -41,7 +48,7 @@ void Report::failure(const QString& kind, const QString& detail)
     if (found.count++ == 0) {
         found.firstEvent = static_cast<int>(sequence_.size());
         found.detail = detail.toStdString();
-        std::fprintf(stderr, "soak: FAIL after event #%d: %s: %s\n", found.firstEvent, kind.toUtf8().constData(),
+        std::fprintf(stderr, "soak: FAIL at event #%d: %s: %s\n", found.firstEvent, kind.toUtf8().constData(),
                      found.detail.c_str());
     }
 }
@@ -83,7 +90,7 @@ void Report::printFailures() const
     std::lock_guard lock(mutex_);
     std::fprintf(stderr, "soak: %s FAILED, seed %llu\n", program_.c_str(), static_cast<unsigned long long>(seed_));
     for (const auto& [kind, found] : found_)
-        std::fprintf(stderr, "  %s: %d times, first after event #%d: %s\n", kind.c_str(), found.count,
+        std::fprintf(stderr, "  %s: %d times, first at event #%d: %s\n", kind.c_str(), found.count,
                      found.firstEvent, found.detail.c_str());
     for (const auto& line : notes_)
         std::fprintf(stderr, "  %s\n", line.c_str());
@@ -102,10 +109,10 @@ void Report::printSummary() const
 
 void Report::printForDeath(const char* why) const
 {
-    std::fprintf(stderr, "\nsoak: %s in %s after event #%zu, seed %llu\n", why, program_.c_str(), sequence_.size(),
+    std::fprintf(stderr, "\nsoak: %s in %s at event #%zu, seed %llu\n", why, program_.c_str(), sequence_.size(),
                  static_cast<unsigned long long>(seed_));
     for (const auto& [kind, found] : found_)
-        std::fprintf(stderr, "  earlier: %s: %d times, first after event #%d: %s\n", kind.c_str(), found.count,
+        std::fprintf(stderr, "  earlier: %s: %d times, first at event #%d: %s\n", kind.c_str(), found.count,
                      found.firstEvent, found.detail.c_str());
     printSequence();
     std::fflush(stderr);

@@ -21,6 +21,10 @@ public:
     void begin(const QString& program, int events, std::uint64_t seed);
     // Numbers and keeps one event; returns its number.
     int event(const QString& description);
+    // Reserves the number of an event about to happen, so that what breaks during it is
+    // counted against it; `describe` says afterwards what it was.
+    int beginEvent() { return event(QStringLiteral("...")); }
+    void describe(int number, const QString& description);
     int lastEvent() const;
     // A broken rule; the first occurrence of each kind is kept with its detail.
     void failure(const QString& kind, const QString& detail);

@@ -140,13 +140,21 @@ void Soak::nextEvent()
 {
     if (phase_ != Phase::Events)
         return;
-    if (eventsDone_ >= options_.events) {
+    // The phase changes only outside any event: a dialog of Qt's may be running a loop of its
+    // own inside the last one.
+    if (eventsDone_ >= options_.events && acting_ == 0) {
         startCycles();
         return;
     }
     ++eventsDone_;
+    Report& report = Report::instance();
+    const int number = report.beginEvent();
+    // Armed before the event, so that the user goes on answering inside such a loop.
+    after(milliseconds(100), [this] { nextEvent(); });
+    ++acting_;
     const User::Step step = user_.act();
-    Report::instance().event(step.description);
+    --acting_;
+    report.describe(number, step.description);
     rules_.checkWindows();
     after(step.pause, [this] { nextEvent(); });
 }

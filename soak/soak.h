@@ -64,6 +64,7 @@ private:
     QSet<QWidget*> before_;   // top-level widgets that are not the run's
     Phase phase_ = Phase::Events;
     int eventsDone_ = 0;
+    int acting_ = 0;   // events under way (more than one inside a loop of a Qt dialog)
 
     // Open/leave cycles: the buttons of the home window, the one being cycled, the windows it
     // opened, and the figures at the end of the warm-up.
