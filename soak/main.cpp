@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,16 @@ private:
 
 void printOnDeath() { soak::Report::instance().printForDeath("CRASH or sanitizer report"); }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Without the sanitizers: the sequence, then the signal's own end.
+void printOnSignal(int signal)
+{
+    soak::Report::instance().printForDeath(signal == SIGSEGV ? "CRASH (segmentation fault)" : "CRASH (abort)");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+#endif
+
 // The offscreen platform has no window manager to raise windows or honour size hints; it says
 // so for every window, which would bury the soak's own lines.
 void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -114,7 +125,9 @@ int main(int argc, char** argv)
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(printOnDeath);
 #else
-    (void)printOnDeath;   // without the sanitizers a crash ends the soak as it ends a program
+    (void)printOnDeath;
+    std::signal(SIGSEGV, printOnSignal);
+    std::signal(SIGABRT, printOnSignal);
 #endif
 
     qInstallMessageHandler(quietPlatform);

@@ -300,18 +300,24 @@ QString User::answerFileDialog()
 {
     QList<QFileDialog*> dialogs;
     for (QWidget* w : visibleWindows())
-        if (auto* dialog = qobject_cast<QFileDialog*>(w))
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !blockedByModal(dialog))
             dialogs.append(dialog);
     if (dialogs.isEmpty())
         return {};
     QFileDialog* dialog = dialogs[pick(dialogs.size())];
+    QWindow* window = dialog->windowHandle();
     if (chance(0.3)) {
-        dialog->reject();
-        return QStringLiteral("cancel the file dialog");
+        QTest::keyClick(window, Qt::Key_Escape);
+        return QStringLiteral("Escape in the file dialog");
     }
+    // A new file in the scratch folder, typed into the name box and confirmed.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name)
+        return {};
     const QString path = QDir(scratch_).filePath(QStringLiteral("seite-%1.pdf").arg(++files_));
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();   // the save button
+    name->setFocus(Qt::OtherFocusReason);
+    name->setText(path);
+    QTest::keyClick(window, Qt::Key_Return);
     return QStringLiteral("save the page as ") + QDir(scratch_).relativeFilePath(path);
 }
 
