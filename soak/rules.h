@@ -20,6 +20,11 @@ inline constexpr char extraPasses[] = "more script passes alive than windows run
 inline constexpr char resumedAfterLeave[] = "script resumed after its window was left";
 inline constexpr char stepWhileHeld[] = "script step while its runner is held";
 inline constexpr char stepUnderModal[] = "script step while a modal window is open";
+inline constexpr char quitWithoutEnd[] = "program quit without its own end";
+inline constexpr char outlivesProgram[] = "window outlives its program";
+inline constexpr char cannotLeave[] = "a screen cannot be left";
+inline constexpr char memoryGrows[] = "memory grows over open/leave cycles";
+inline constexpr char widgetsGrow[] = "widgets accumulate over open/leave cycles";
 }  // namespace rule
 
 class Rules final : public QObject, public shell::RunnerWatch {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -22,6 +23,9 @@ using std::chrono::milliseconds;
 
 std::size_t heapInUse()
 {
+    // Qt's pixmap cache fills up to its limit with the style's pictures of buttons (their keys
+    // hold the palette of each new button); that is a cache, not a leak.
+    QPixmapCache::clear();
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
@@ -86,7 +90,7 @@ int Soak::exec(QApplication& app)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool ended = run_ && run_->ended();
         if (!ended)
-            Report::instance().failure(QStringLiteral("program quit without its own end"),
+            Report::instance().failure(QString::fromLatin1(rule::quitWithoutEnd),
                                        QStringLiteral("the event loop ended (run %1)").arg(runs_));
         endRun(ended);
         startRun();
@@ -131,7 +135,7 @@ void Soak::endRun(bool ended)
         if (!w)
             continue;
         if (ended && (w->isVisible() || !QByteArray(w->metaObject()->className()).startsWith('Q')))
-            Report::instance().failure(QStringLiteral("window outlives its program"), Rules::describe(w));
+            Report::instance().failure(QString::fromLatin1(rule::outlivesProgram), Rules::describe(w));
         delete w.data();
     }
 }
@@ -253,7 +257,7 @@ void Soak::checkLeft()
                 leaveScreen();
                 return;
             }
-            Report::instance().failure(QStringLiteral("a screen cannot be left"), Rules::describe(w));
+            Report::instance().failure(QString::fromLatin1(rule::cannotLeave), Rules::describe(w));
             nextScreen();
             return;
         }
@@ -276,9 +280,9 @@ void Soak::checkLeft()
     Report::instance().note(figures);
     if (cycle_ > options_.warmUpCycles) {
         if (growth > static_cast<double>(options_.allowedGrowth))
-            Report::instance().failure(QStringLiteral("memory grows over open/leave cycles"), figures);
+            Report::instance().failure(QString::fromLatin1(rule::memoryGrows), figures);
         if (widgets != widgetsAtWarmUp_)
-            Report::instance().failure(QStringLiteral("widgets accumulate over open/leave cycles"), figures);
+            Report::instance().failure(QString::fromLatin1(rule::widgetsGrow), figures);
     }
     nextScreen();
 }
