@@ -26,7 +26,10 @@ struct Options {
     std::uint64_t seed = 1;
     int cycles = 50;          // open/leave cycles per screen
     int warmUpCycles = 5;     // caches fill during the first few
-    std::size_t allowedGrowth = 256 * 1024;   // heap bytes from the warm-up to the last cycle
+    // Heap bytes allowed from the warm-up to the last cycle: Qt's font and style caches still
+    // fill by a few KiB a cycle, while a window kept alive costs hundreds (its surface alone).
+    // Leaked widgets of any size show in the widget count, unreachable memory in the leak check.
+    std::size_t allowedGrowth = 1024 * 1024;
 };
 
 class Soak : public QObject {
