@@ -72,3 +72,14 @@ const soak::RegisterTopic entry(QStringLiteral(\"${S_NAME}\"), [] { return ${set
   set_property(GLOBAL APPEND PROPERTY SUITE_SOAK_LIBS ${S_LIBS})
   set_property(GLOBAL APPEND PROPERTY SUITE_SOAK_PROGRAMS ${S_NAME})
 endfunction()
+
+# suite_program_entry(SOURCES ... LIBS ...): registers a topic program with the tests that start
+# every program as its main does (sessions/).
+function(suite_program_entry)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(source IN LISTS S_SOURCES)
+    get_filename_component(absolute ${source} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_ENTRY_SOURCES ${absolute})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_ENTRY_LIBS ${S_LIBS})
+endfunction()

@@ -3,6 +3,7 @@
 #include "number_text.h"
 #include "standard_controls.h"
 
+#include <algorithm>
 #include <QScrollBar>
 
 namespace frequ {
@@ -113,7 +114,7 @@ int frmSchwebung::frequencySlider()
 
 void frmSchwebung::pressRunButton()
 {
-    surface().filledBox({100, 440}, {300, 460}, surface().backColor());
+    wipeStripBelowDiagram(surface().backColor());
     switch (state_) {
     case New:
         initialise();
@@ -273,6 +274,15 @@ void frmSchwebung::printDampingNotes(double highTop, double lowTop, const QStrin
     s.printAt(5, highTop + 15, "Resonanzkurve hoch");
     s.printAt(5, lowTop, "Dämpfung groß");
     s.printAt(5, lowTop + 15, low);
+    lowNoteEnd_ = 5 + s.textWidth(low);
+}
+
+// The strip under the diagram is wiped at every run click. The stand-in font prints the
+// "Resonanzkurve niedrig" note a little past its left end, so the wipe starts behind the note
+// instead of cutting it.
+void frmSchwebung::wipeStripBelowDiagram(const QColor& colour)
+{
+    surface().filledBox({std::max(100.0, lowNoteEnd_ + 1), 440}, {300, 460}, colour);
 }
 
 void frmSchwebung::printPhaseNotes()
@@ -356,7 +366,7 @@ void frmSchwebung::onFrequencyChanged()
     plotCurves();
 
     controls().label("txt2")->setText(frequencyText(QStringLiteral("Erregerfrequenz f = "), f_));
-    s.filledBox({100, 440}, {300, 460}, erase);
+    wipeStripBelowDiagram(erase);
     s.filledBox({95, 65}, {105, 210}, erase);
     s.foreColor = kResponse;
     s.setFontSize(10);

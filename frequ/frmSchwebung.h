@@ -45,6 +45,7 @@ private:
     void drawBaselines();
     void drawOperatingCircle();
     void printDampingNotes(double highTop, double lowTop, const QString& low);
+    void wipeStripBelowDiagram(const QColor& colour);
     void printPhaseNotes();
     void showFrequencyTexts();
 
@@ -66,6 +67,7 @@ private:
     int instructionsShown_ = 0;       // how many of the two instruction texts have appeared
     bool phaseOn_ = false;
     std::optional<double> damping_;   // no value until a slider has been moved
+    double lowNoteEnd_ = 0;           // where the last "Resonanzkurve ..." note ends
     double f_ = 0;                    // the operating point's frequency as the texts show it
     OperatingPoint operating_;
     std::optional<OperatingPoint> previous_;   // where the frequency slider last drew it

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace shell {
 
@@ -34,17 +36,31 @@ void initApplication(QApplication& app)
         locale = QLocale(QLocale::German, QLocale::Germany);
     QLocale::setDefault(locale);
     NumberText::setLocale(locale);
+    // Qt's own dialogs and buttons (the save dialog when there is no printer) speak German too.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+TopicProgramRun::TopicProgramRun(ProgramSetup setup, std::function<void()> quit)
+    : program_(std::move(setup),
+               Services{clock_, scheduler_, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
+                        std::move(quit)})
+{
+    // Only the program's own end quits: closing a dialog, or the last window the toolkit
+    // counts, must never end a lesson.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 int runTopicProgram(int argc, char** argv, ProgramSetup setup)
 {
     QApplication app(argc, argv);
     initApplication(app);
-    SystemClock clock;
-    TimerScheduler scheduler;
-    const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-    Program program(std::move(setup), Services{clock, scheduler, seed, [] { QApplication::quit(); }});
-    program.showSubMenu();
+    TopicProgramRun run(std::move(setup), [] { QApplication::quit(); });
+    run.program().showSubMenu();
     return app.exec();
 }
 

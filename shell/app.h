@@ -9,6 +9,20 @@ namespace shell {
 // Once per process: the font stand-ins and the look every program shares.
 void initApplication(QApplication& app);
 
+// What a topic program's main owns besides the application object: the real clock, precise
+// timers, a clock-seeded generator and the program. End-to-end tests build the same.
+class TopicProgramRun {
+public:
+    TopicProgramRun(ProgramSetup setup, std::function<void()> quit);
+    Program& program() { return program_; }
+    TimerScheduler& scheduler() { return scheduler_; }
+
+private:
+    SystemClock clock_;
+    TimerScheduler scheduler_;
+    Program program_;
+};
+
 // The whole life of a topic program: real clock and timers, a clock-seeded generator, the
 // sub-menu loaded first. Returns the exit code.
 int runTopicProgram(int argc, char** argv, ProgramSetup setup);

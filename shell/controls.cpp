@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -44,6 +45,20 @@ void applyLook(QWidget* w, const ControlSpec& row, double windowPoints)
     }
     w->setPalette(pal);
     w->setGeometry(Units::rect(row.x, row.y, row.width, row.height));
+}
+
+// Option buttons and check boxes tall enough for more than one line wrap a caption too wide
+// for them at its runs of blanks, as multi-line captions of the original windows need.
+void wrapCaption(QAbstractButton* b, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing)
+{
+    const QFontMetrics metrics(b->font());
+    if (b->height() < 2 * metrics.height())
+        return;
+    const int width = b->width() - b->style()->pixelMetric(indicator, nullptr, b)
+                      - b->style()->pixelMetric(spacing, nullptr, b) - 2;
+    const QStringList lines = wrapped_text::lines(b->text(), metrics, width, wrapped_text::fittedToSansSerif(b->font()));
+    if (lines.size() > 1)
+        b->setText(lines.join(u'\n'));
 }
 
 }  // namespace
@@ -147,6 +162,14 @@ void WrapLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QRect r = rect().adjusted(0, 0, -overhang_, 0);
+    // A label designed to reach past its window's edge wraps at the edge, a little inside it,
+    // so that no word is cut off by the border.
+    if (const QWidget* window = parentWidget(); window && isWindow() == false) {
+        const int margin = Units::px(60);
+        const int visibleRight = window->width() - margin - x() - 1;
+        if (r.right() > visibleRight && visibleRight > r.left())
+            r.setRight(visibleRight);
+    }
     if (opaque_)
         p.fillRect(r, palette().color(QPalette::Window));
     if (bordered_) {
@@ -222,6 +245,11 @@ void buildControls(QWidget* parent, const std::vector<ControlSpec>& table, Contr
         }
         }
         applyLook(w, row, windowPoints);
+        if (row.kind == ControlKind::OptionButton)
+            wrapCaption(static_cast<QAbstractButton*>(w), QStyle::PM_ExclusiveIndicatorWidth,
+                        QStyle::PM_RadioButtonLabelSpacing);
+        else if (row.kind == ControlKind::CheckBox)
+            wrapCaption(static_cast<QAbstractButton*>(w), QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
         if (row.kind == ControlKind::PictureBox)
             w->move(Units::px(row.x), Units::px(row.y));   // a surface keeps its own size
         if (row.isAutoSize) {

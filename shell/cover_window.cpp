@@ -1,6 +1,7 @@
 #include "cover_window.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -33,6 +34,12 @@ void CoverWindow::keepInFront(QWidget* window)
     window->winId();
     if (QWindow* handle = window->windowHandle())
         handle->setTransientParent(windowHandle());
+}
+
+void CoverWindow::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit clicked();
 }
 
 void CoverWindow::paintEvent(QPaintEvent*)

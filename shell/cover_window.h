@@ -14,8 +14,13 @@ public:
     // The program's own windows stay in front of the cover: they become its transients.
     void keepInFront(QWidget* window);
 
+signals:
+    // A click beside the program's windows: the program brings its current window back.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;

@@ -24,7 +24,7 @@ DemoWindow::DemoWindow(Program& program, const DemoSetup& setup)
     runner_.setCalibration([&program] { return program.calibration(); });
     wireStandardControls();
     centre();
-    program.cover().keepInFront(this);
+    program.adopt(this);
 }
 
 DemoWindow::~DemoWindow() = default;
@@ -67,6 +67,10 @@ void DemoWindow::leave()
         return;
     left_ = true;
     runner_.leave();
+    // An explanation window or input box still open goes with the window it belongs to.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible())
+            child->close();
     hide();
     deleteLater();
     program_.cover();
@@ -82,10 +86,10 @@ void DemoWindow::closeEvent(QCloseEvent* event)
 ExplanationWindow* DemoWindow::showExplanation()
 {
     runner_.hold();
-    auto* window = new ExplanationWindow(setup_.explanation);
+    auto* window = new ExplanationWindow(setup_.explanation, this);
     QPointer<DemoWindow> self(this);
     connect(window, &ExplanationWindow::closed, this, [self] {
-        if (!self)
+        if (!self || self->left_)
             return;
         self->runner_.afterExplanation(self->setup_.textKind);
         self->runner_.release();

@@ -1,13 +1,15 @@
 #include "fixed_window.h"
 
 #include "units.h"
+#include "window_hints.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace shell {
 
-FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(parent), fontPoints_(design.fontPoints)
+FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(parent), fontPoints_(design.fontPoints), chrome_(design.chrome)
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);
@@ -23,6 +25,17 @@ FixedWindow::FixedWindow(const WindowSpec& design, QWidget* parent) : QWidget(pa
     setPalette(pal);
     setAutoFillBackground(true);
     build(design.controls);
+}
+
+void FixedWindow::showEvent(QShowEvent* event)
+{
+    // The window manager reads the hints when the window is mapped, which follows this event;
+    // the native window may be new since the last time it was shown.
+    if (chrome_ == Chrome::TitleBar)
+        requestTitleBarOnly(this);
+    if (const QWindow* handle = windowHandle(); handle && handle->transientParent() && !isModal())
+        requestInFrontOf(this, handle->transientParent());
+    QWidget::showEvent(event);
 }
 
 void FixedWindow::centre(double horizontalShare, double verticalShare)

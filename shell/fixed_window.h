@@ -35,12 +35,14 @@ public:
     void centre(double horizontalShare = 0.5, double verticalShare = 0.5);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Builds the table's controls on top of whatever the window already holds.
     void build(const std::vector<ControlSpec>& table) { buildControls(this, table, controls_, fontPoints_); }
 
 private:
     Controls controls_;
     double fontPoints_;
+    Chrome chrome_;
 };
 
 }  // namespace shell

@@ -62,9 +62,9 @@ void InputBox::cancel() { reject(); }
 
 InputBox* InputBox::current() { return g_current; }
 
-InputBox* InputBox::ask(const InputBoxSpec& question, std::function<void(QString)> answered)
+InputBox* InputBox::ask(const InputBoxSpec& question, QWidget* owner, std::function<void(QString)> answered)
 {
-    auto* box = new InputBox(question);
+    auto* box = new InputBox(question, owner);
     g_current = box;
     QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
         const QString text = result == QDialog::Accepted ? box->text() : QString();
@@ -72,18 +72,26 @@ InputBox* InputBox::ask(const InputBoxSpec& question, std::function<void(QString
             g_current = nullptr;
         answered(text);
     });
-    box->open();
+    // open() would make the box modal for its owner alone and let the cover and the
+    // program's other windows take clicks; the box must block the whole program.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    box->raise();
+    box->activateWindow();
     return box;
 }
 
-void InputBox::askUntil(const InputBoxSpec& question, std::function<bool(const QString&)> acceptable,
+void InputBox::askUntil(const InputBoxSpec& question, QWidget* owner, std::function<bool(const QString&)> acceptable,
                         std::function<void(QString)> answered)
 {
-    ask(question, [question, acceptable, answered](QString text) {
+    // An owner that is gone asks nothing more.
+    QPointer<QWidget> guard(owner);
+    const bool owned = owner != nullptr;
+    ask(question, owner, [question, guard, owned, acceptable, answered](QString text) {
         if (text.isEmpty() || acceptable(text))
             answered(text);
-        else
-            askUntil(question, acceptable, answered);
+        else if (!owned || guard)
+            askUntil(question, guard, acceptable, answered);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class QLineEdit;
 
@@ -24,11 +25,12 @@ class InputBox : public QDialog {
 public:
     explicit InputBox(const InputBoxSpec& question, QWidget* parent = nullptr);
 
-    // Opens a box; `answered` gets the text, or "" on Cancel.
-    static InputBox* ask(const InputBoxSpec& question, std::function<void(QString)> answered);
+    // Opens a box that belongs to `owner` and blocks every window of the program until it is
+    // answered; `answered` gets the text, or "" on Cancel. Closing the owner closes the box.
+    static InputBox* ask(const InputBoxSpec& question, QWidget* owner, std::function<void(QString)> answered);
     // Asks again while `acceptable` rejects a non-empty answer; "" (Cancel or an empty
     // answer) is handed on as it is.
-    static void askUntil(const InputBoxSpec& question, std::function<bool(const QString&)> acceptable,
+    static void askUntil(const InputBoxSpec& question, QWidget* owner, std::function<bool(const QString&)> acceptable,
                          std::function<void(QString)> answered);
     // The box now open, if any (tests answer it).
     static InputBox* current();
@@ -41,17 +43,19 @@ private:
     QLineEdit* edit_;
 };
 
-// Awaitable forms for scripts.
+// Awaitable forms for scripts: the box belongs to the runner's window.
 inline auto askText(Runner& runner, InputBoxSpec question)
 {
-    return runner.waitFor<QString>([question](std::function<void(QString)> deliver) {
-        InputBox::ask(question, std::move(deliver));
+    QPointer<QWidget> owner = qobject_cast<QWidget*>(runner.parent());
+    return runner.waitFor<QString>([question, owner](std::function<void(QString)> deliver) {
+        InputBox::ask(question, owner, std::move(deliver));
     });
 }
 inline auto askTextUntil(Runner& runner, InputBoxSpec question, std::function<bool(const QString&)> acceptable)
 {
-    return runner.waitFor<QString>([question, acceptable](std::function<void(QString)> deliver) {
-        InputBox::askUntil(question, acceptable, std::move(deliver));
+    QPointer<QWidget> owner = qobject_cast<QWidget*>(runner.parent());
+    return runner.waitFor<QString>([question, owner, acceptable](std::function<void(QString)> deliver) {
+        InputBox::askUntil(question, owner, acceptable, std::move(deliver));
     });
 }
 

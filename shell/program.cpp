@@ -40,15 +40,53 @@ Program::Program(ProgramSetup setup, Services services)
 
 Program::~Program()
 {
+    // Whatever the program opened goes with it, newest first, so no window is left holding
+    // a reference to a program that is gone.
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        delete it->data();
     if (subMenu_)
         delete subMenu_.data();
 }
 
 CoverWindow& Program::cover()
 {
-    if (!cover_)
+    if (!cover_) {
         cover_ = std::make_unique<CoverWindow>();
+        QObject::connect(cover_.get(), &CoverWindow::clicked, cover_.get(), [this] { bringToFront(); });
+    }
     return *cover_;
+}
+
+void Program::adopt(QWidget* window)
+{
+    std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    windows_.emplace_back(window);
+    cover().keepInFront(window);
+}
+
+QList<QWidget*> Program::windows() const
+{
+    QList<QWidget*> alive;
+    for (const QPointer<QWidget>& w : windows_)
+        if (w)
+            alive << w.data();
+    return alive;
+}
+
+void Program::bringToFront()
+{
+    QWidget* current = QApplication::activeModalWidget();
+    for (auto it = windows_.rbegin(); !current && it != windows_.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            current = it->data();
+    if (!current && subMenu_ && subMenu_->isVisible())
+        current = subMenu_;
+    if (!current)
+        return;
+    if (current->isMinimized())
+        current->showNormal();
+    current->raise();
+    current->activateWindow();
 }
 
 QWidget* Program::showSubMenu()
@@ -77,14 +115,22 @@ QWidget* Program::showSubMenu()
     return subMenu_;
 }
 
+void Program::closeSubMenu()
+{
+    QWidget* closing = subMenu_;
+    subMenu_ = nullptr;
+    if (closing)
+        closing->close();   // it deletes itself on closing
+}
+
 void Program::end()
 {
     ending_ = true;
-    // Every other window of the program, then the sub-menu, then the cover.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != cover_.get() && w != subMenu_ && w->isVisible())
-            w->close();
-    }
+    // The program's own windows, newest first, then the sub-menu, then the cover. Windows of
+    // anything else in the process are not the program's to close.
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            (*it)->close();
     if (subMenu_)
         subMenu_->close();
     if (cover_)

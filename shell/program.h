@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // One topic program run: its calibration value, cover window, sub-menu, clock, timers and
 // random generator. Windows reach all of these through the Program they are given.
@@ -42,8 +43,19 @@ public:
     // Loads the sub-menu: centre it, calibrate on the first load only, fall back where the
     // clock did not advance, show the cover and then the sub-menu in front of it.
     QWidget* showSubMenu();
+    // Closes the sub-menu for a demonstration. It is gone for the program at once, so that a
+    // sub-menu asked for before its deletion has run is a new one, never the dying one.
+    void closeSubMenu();
     // The end button: closes every window of the program and ends it.
     void end();
+    // A window the program opened: it stays in front of the cover, comes back to the front
+    // when the cover is clicked, is closed by the end button and never outlives the program.
+    void adopt(QWidget* window);
+    // The program's window the user works with now (an open modal box first), raised and
+    // activated, restored if the window manager minimised it.
+    void bringToFront();
+    // The windows the program opened that are still there, oldest first.
+    QList<QWidget*> windows() const;
     bool ending() const { return ending_; }
 
     double calibration() const { return calibration_; }
@@ -71,6 +83,7 @@ private:
     CloseGuard closeGuard_;
     std::unique_ptr<CoverWindow> cover_;
     QPointer<QWidget> subMenu_;
+    std::vector<QPointer<QWidget>> windows_;   // in the order they were opened
     double calibration_ = 0;
     bool calibrated_ = false;
     int calibrationRuns_ = 0;

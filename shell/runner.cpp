@@ -36,6 +36,11 @@ void Runner::setFixedDelayCount(double count) { fixedDelayCount_ = count; }
 
 std::chrono::microseconds Runner::frameDelay() const
 {
+    return std::max(countedFrameDelay(), minimumDelay_);
+}
+
+std::chrono::microseconds Runner::countedFrameDelay() const
+{
     if (!std::isfinite(dtt_) || dtt_ <= 0)
         return std::chrono::microseconds(0);   // a negative calibration makes the delays vanish
     double count = 0;

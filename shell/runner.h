@@ -56,6 +56,9 @@ public:
     // evaluations' worth of time.
     void setFrameDelay(double delayConstant, std::function<int()> sliderValue);
     void setFixedDelayCount(double count);
+    // A frame never takes less than this, whatever the slider says: for demonstrations whose
+    // slider starts where the frame delay is far shorter than a refresh of the screen.
+    void setMinimumFrameDelay(std::chrono::microseconds minimum) { minimumDelay_ = minimum; }
     std::chrono::microseconds frameDelay() const;
 
     // What the controls do.
@@ -148,6 +151,7 @@ signals:
 private:
     enum class Continue { Direct, AfterDelay };
 
+    std::chrono::microseconds countedFrameDelay() const;
     std::uint64_t suspended(std::coroutine_handle<> h, CheckKind kind, int stage);
     bool deliverable(std::uint64_t generation) const;
     void startFresh();
@@ -174,6 +178,7 @@ private:
     double delayConstant_ = 0;
     std::function<int()> sliderValue_;
     std::optional<double> fixedDelayCount_;
+    std::chrono::microseconds minimumDelay_{0};
 
     Script script_;
     std::coroutine_handle<> continuation_;

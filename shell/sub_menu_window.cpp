@@ -14,7 +14,7 @@ Program& SubMenuWindow::closeForDemonstration()
     // The second click of a double click may already be queued for this window: a closed
     // sub-menu opens nothing more.
     setEnabled(false);
-    close();
+    program_.closeSubMenu();
     return program_;
 }
 

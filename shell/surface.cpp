@@ -308,6 +308,11 @@ void Surface::printAt(double x, double y, const QString& text, PrintEnd end)
     print(text, end);
 }
 
+double Surface::textWidth(const QString& text) const
+{
+    return QFontMetrics(surfaceFont()).horizontalAdvance(text) * unitsPerDeviceX();
+}
+
 void Surface::freeze() { background_ = image_.copy(); }
 
 void Surface::setBackgroundPicture(const QImage& picture)

@@ -68,6 +68,8 @@ public:
     void print(std::initializer_list<PrintItem> items, PrintEnd end = PrintEnd::NewLine);
     void print(const QString& text, PrintEnd end = PrintEnd::NewLine) { print({text}, end); }
     void printAt(double x, double y, const QString& text, PrintEnd end = PrintEnd::NewLine);
+    // The width a text takes in the current font, in logical units.
+    double textWidth(const QString& text) const;
 
     void freeze();
     void setBackgroundPicture(const QImage& picture);   // an empty image removes it

@@ -28,7 +28,7 @@ int measuredWidth(const QFontMetrics& metrics, const QString& text, bool sansSer
 {
     const int width = metrics.horizontalAdvance(text);
     if (!sansSerifFit)
-        return static_cast<int>(width * 0.98 + 0.5);   // the original's hinted glyphs ran a little narrower
+        return static_cast<int>(width * 0.97 + 0.5);   // the original's hinted glyphs ran about 3 % narrower
     qsizetype runBlanks = 0;
     for (qsizetype i = 0; i < text.size();) {
         qsizetype j = i;
@@ -114,12 +114,9 @@ void drawLine(QPainter& painter, const QFontMetrics& metrics, QPoint at, const Q
     }
 }
 
-// How much the runs of blanks must shrink for the line to fit `width` (1 when it fits).
-double runScaleToFit(const QFontMetrics& metrics, const QString& line, int width)
+// The width of the line's runs of two or more blanks.
+double runsWidth(const QFontMetrics& metrics, const QString& line)
 {
-    const int natural = metrics.horizontalAdvance(line);
-    if (natural <= width)
-        return 1.0;
     double runs = 0;
     for (qsizetype i = 0; i < line.size();) {
         qsizetype j = i;
@@ -129,7 +126,15 @@ double runScaleToFit(const QFontMetrics& metrics, const QString& line, int width
             runs += metrics.horizontalAdvance(line.mid(i, j - i));
         i = j == i ? i + 1 : j;
     }
-    if (runs <= 0)
+    return runs;
+}
+
+// How much the runs of blanks must shrink for the line to fit `width` (1 when it fits).
+double runScaleToFit(const QFontMetrics& metrics, const QString& line, int width)
+{
+    const int natural = metrics.horizontalAdvance(line);
+    const double runs = runsWidth(metrics, line);
+    if (natural <= width || runs <= 0)
         return 1.0;
     return std::max(0.3, 1.0 - (natural - width) / runs);
 }
@@ -141,13 +146,29 @@ void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic
 {
     int mnemonic = -1;
     const QString text = withoutMnemonic(textWithMnemonic, &mnemonic);
-    const QFontMetrics metrics(painter.font());
-    const QStringList wrapped = wrap == Wrap::Words
-                                    ? lines(text, metrics, rect.width(), fittedToSansSerif(painter.font()))
-                                    : hardLines(text);
     // Line spacing as the original system had it: ascent and descent rounded together.
-    const int pixels = painter.font().pixelSize();
-    const int lineHeight = pixels > 0 ? static_cast<int>(pixels * 1.117 + 0.5) : metrics.height();
+    const auto lineHeightOf = [](const QFont& font, const QFontMetrics& metrics) {
+        const int pixels = font.pixelSize();
+        return pixels > 0 ? static_cast<int>(pixels * 1.117 + 0.5) : metrics.height();
+    };
+    const auto wrapAt = [&](const QFontMetrics& metrics) {
+        return wrap == Wrap::Words ? lines(text, metrics, rect.width(), fittedToSansSerif(painter.font()))
+                                   : hardLines(text);
+    };
+    QStringList wrapped = wrapAt(QFontMetrics(painter.font()));
+    // The stand-in font can need more lines than the box has room for: rather than cut off the
+    // last ones, the type shrinks a little until every line fits.
+    QFont font = painter.font();
+    const int designedPixels = font.pixelSize();
+    while (wrap == Wrap::Words && designedPixels > 0 && wrapped.size() > 1 &&
+           lineHeightOf(font, QFontMetrics(font)) * wrapped.size() > rect.height() + 1 &&
+           font.pixelSize() > designedPixels * 3 / 4) {
+        font.setPixelSize(font.pixelSize() - 1);
+        painter.setFont(font);
+        wrapped = wrapAt(QFontMetrics(font));
+    }
+    const QFontMetrics metrics(font);
+    const int lineHeight = lineHeightOf(font, metrics);
     const int blockHeight = lineHeight * static_cast<int>(wrapped.size());
     int y = rect.top();
     if (alignment & Qt::AlignVCenter)
@@ -159,21 +180,30 @@ void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic
     int consumed = 0;
     for (const QString& line : wrapped) {
         const double runScale = wrap == Wrap::Lines ? runScaleToFit(metrics, line, rect.width()) : 1.0;
-        const int width = runScale < 1.0 ? rect.width() : metrics.horizontalAdvance(line);
+        const double natural = metrics.horizontalAdvance(line) - (1.0 - runScale) * runsWidth(metrics, line);
+        // Breaks are decided at the original font's widths, and a text box first narrows its
+        // runs of blanks; a line that still runs wider here is narrowed to its box as a whole
+        // instead of being cut off.
+        const double squeeze = natural > rect.width() && rect.width() > 0 ? rect.width() / natural : 1.0;
+        const int width = runScale < 1.0 || squeeze < 1.0 ? rect.width() : static_cast<int>(natural);
         int x = rect.left();
         if (alignment & Qt::AlignHCenter)
             x = rect.left() + (rect.width() - width) / 2;
         else if (alignment & Qt::AlignRight)
             x = rect.right() - width;
-        drawLine(painter, metrics, QPoint(x, y + metrics.ascent()), line, runScale);
+        painter.save();
+        painter.translate(x, 0);
+        painter.scale(squeeze, 1.0);
+        drawLine(painter, metrics, QPoint(0, y + metrics.ascent()), line, runScale);
 
         const int at = static_cast<int>(text.indexOf(line, consumed));
         if (underline && mnemonic >= 0 && at >= 0 && mnemonic >= at && mnemonic < at + line.size()) {
-            const int ux = x + metrics.horizontalAdvance(line.left(mnemonic - at));
+            const int ux = metrics.horizontalAdvance(line.left(mnemonic - at));
             const int uw = metrics.horizontalAdvance(line.at(mnemonic - at));
             const int uy = y + metrics.ascent() + metrics.underlinePos();
             painter.drawLine(ux, uy, ux + uw - 1, uy);
         }
+        painter.restore();
         if (at >= 0)
             consumed = at + static_cast<int>(line.size());
         y += lineHeight;

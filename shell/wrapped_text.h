@@ -15,7 +15,8 @@ QString withoutMnemonic(const QString& text, int* mnemonicIndex = nullptr);
 // in which a run of blanks that fills a line pushes the next word onto the next one. Breaks
 // are therefore decided on a width that adds what the original font had more: a little per
 // character, and half a blank more for each blank of a run of two or more. Arial's stand-in
-// has Arial's widths, which the original's hinted rendering undercut by about 2 %.
+// has Arial's widths, which the original's hinted rendering undercut by about 3 %. A line that
+// still runs wider here than its box is narrowed to the box when painted, never cut off.
 bool fittedToSansSerif(const QFont& font);
 int measuredWidth(const QFontMetrics& metrics, const QString& text, bool sansSerifFit);
 // The lines the text gives itself (carriage returns and line feeds).

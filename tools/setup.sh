@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-          fonts-liberation fontconfig libbenchmark-dev)
+          fonts-liberation fontconfig libbenchmark-dev libxcb1-dev
+          qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

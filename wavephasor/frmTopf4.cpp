@@ -68,14 +68,11 @@ DemoSetup topf4Setup()
         QSize(8475, 4785),
         {
             explanationText(0, 240, 120, 7185, 360, "Stehende Welle aus zwei gegenläufigen Wellen erzeugt"),
-            // text(1) and text(2) are 8100 twips wide instead of 7800 and 7680: with the
-            // substitute font their longest lines need about 530 pixels, and the runs of blanks
-            // still push the next part onto its own line up to 545 pixels.
-            explanationText(1, 180, 780, 8100, 825,
+            explanationText(1, 180, 780, 7800, 825,
                             "a)  Eine nach rechts laufende Quer-Welle mit konstanter Zeigerlänge.          b)  Nach "
                             "links laufende Welle gleicher Wellenlänge und gleicher Amplitude.       Der mitlaufende "
                             "Punkt gibt die Geschwindigkeit der Wellenphase an."),
-            explanationText(2, 180, 1680, 8100, 810,
+            explanationText(2, 180, 1680, 7680, 810,
                             "c)  Durch Superposition beider Wellen entsteht eine stehende Querwelle.    d)  Die Länge "
                             "ihrer rotierenden Zeiger hängt periodisch vom Ort ab,                bleibt aber zeitlich "
                             "konstant, während die Elongationen schwingen."),

@@ -65,6 +65,7 @@ private slots:
     void sweepStartsAgainAfterSixTenthsOfASecond();
     void phaseCurveStaysAfterNeinUntilTheNextClearing();
     void menuButtonDuringThePlotClosesAndNothingMoreIsDrawn();
+    void runClicksLeaveTheLowDampingNoteWhole();
 };
 
 void SchwebungTest::openingShowsTheUndampedCurveAndADisabledRunButton()
@@ -254,6 +255,27 @@ void SchwebungTest::menuButtonDuringThePlotClosesAndNothingMoreIsDrawn()
     r.settle();
     QVERIFY(!window);
     QCOMPARE(r.headless.program.calibrationRuns(), 1);
+}
+
+// The stand-in font prints the note past x = 100, where the strip wiped at each run click
+// begins: the note must come through the clicks unharmed.
+void SchwebungTest::runClicksLeaveTheLowDampingNoteWhole()
+{
+    Resonance3a r;
+    r.prepare(20, 200);
+    const Surface& s = r.window->surface();
+    const QRect note = QRect(s.toDevice({5, 435}), s.toDevice({140, 452}));
+    const QImage before = s.image().copy(note);
+    bool printed = false;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            printed = printed || before.pixelColor(x, y) == QColor(Qt::black);
+    QVERIFY2(printed, "the note is printed");
+    QTest::mouseClick(r.runButton(), Qt::LeftButton);
+    r.frames(3);
+    QTest::mouseClick(r.runButton(), Qt::LeftButton);
+    r.settle();
+    QCOMPARE(s.image().copy(note), before);
 }
 
 QTEST_MAIN(SchwebungTest)

@@ -275,21 +275,27 @@ void RunnerTest::frameDelayFollowsCalibrationAndSlider_data()
 {
     QTest::addColumn<double>("dtt");
     QTest::addColumn<int>("slider");
+    QTest::addColumn<qint64>("minimum");
     QTest::addColumn<qint64>("micros");
-    QTest::newRow("K 200, slider 100") << 0.02 << 100 << qint64(20000);
-    QTest::newRow("slider 5") << 0.02 << 5 << qint64(1000);
-    QTest::newRow("slider 200") << 0.013 << 200 << qint64(39999);
-    QTest::newRow("negative calibration: no delay") << -0.5 << 100 << qint64(0);
-    QTest::newRow("very slow machine: one evaluation") << 300.0 << 100 << qint64(300);
+    QTest::newRow("K 200, slider 100") << 0.02 << 100 << qint64(0) << qint64(20000);
+    QTest::newRow("slider 5") << 0.02 << 5 << qint64(0) << qint64(1000);
+    QTest::newRow("slider 200") << 0.013 << 200 << qint64(0) << qint64(39999);
+    QTest::newRow("negative calibration: no delay") << -0.5 << 100 << qint64(0) << qint64(0);
+    QTest::newRow("very slow machine: one evaluation") << 300.0 << 100 << qint64(0) << qint64(300);
+    QTest::newRow("below the minimum: the minimum") << 0.02 << 5 << qint64(8000) << qint64(8000);
+    QTest::newRow("above the minimum: the counted delay") << 0.02 << 100 << qint64(8000) << qint64(20000);
+    QTest::newRow("negative calibration: the minimum") << -0.5 << 100 << qint64(8000) << qint64(8000);
 }
 
 void RunnerTest::frameDelayFollowsCalibrationAndSlider()
 {
     QFETCH(double, dtt);
     QFETCH(int, slider);
+    QFETCH(qint64, minimum);
     QFETCH(qint64, micros);
     Demo d(Protocol::Arming);
     d.runner.setCalibration([dtt] { return dtt; });
+    d.runner.setMinimumFrameDelay(std::chrono::microseconds(minimum));
     d.slider = slider;
     d.runner.runClick();   // reads the calibration
     QVERIFY(std::abs(d.runner.frameDelay().count() - micros) <= 1);

@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include "controls.h"
 #include "units.h"
 #include "wrapped_text.h"
+
+#include <QPainter>
 
 using namespace shell;
 
@@ -15,7 +18,10 @@ private slots:
     }
     void runsOfBlanksPlaceTheBreaks_data();
     void runsOfBlanksPlaceTheBreaks();
+    void nothingIsPaintedOutsideTheBox_data();
+    void nothingIsPaintedOutsideTheBox();
     void mnemonicIsNotShown();
+    void optionCaptionsWrapWhereThereIsRoomForLines();
 };
 
 void WrappedTextTest::runsOfBlanksPlaceTheBreaks_data()
@@ -53,6 +59,65 @@ void WrappedTextTest::runsOfBlanksPlaceTheBreaks_data()
     QTest::newRow("Arial sentence that fits its one-line box")
         << "Arial" << 12.0 << false << 7920 << "2) Einstellen der Erreger-(Zwangs-)Frequenz am unteren Horizontal-Regler."
         << QStringList{"2) Einstellen der Erreger-(Zwangs-)Frequenz am unteren Horizontal-Regler."};
+    QTest::newRow("Arial: the sentence keeps its last word, the run pushes the next one down")
+        << "Arial" << 12.0 << false << 8160
+        << "1) Einstellen der Dämpfung links am Vertikal-Regler (sie nimmt nach unten zu).      "
+           "Dies erzeugt die grüne Resonanzkurve für 20 Hz Eigenfrequenz. "
+        << QStringList{"1) Einstellen der Dämpfung links am Vertikal-Regler (sie nimmt nach unten zu).",
+                       "Dies erzeugt die grüne Resonanzkurve für 20 Hz Eigenfrequenz. "};
+    QTest::newRow("Arial: a run of blanks starts the next item on a line of its own")
+        << "Arial" << 12.0 << false << 7800
+        << "a)  Eine nach rechts laufende Quer-Welle mit konstanter Zeigerlänge.          b)  Nach links"
+        << QStringList{"a)  Eine nach rechts laufende Quer-Welle mit konstanter Zeigerlänge.", "b)  Nach links"};
+}
+
+// Ink of `image` outside `box`, in any colour but the background.
+static int inkOutside(const QImage& image, const QRect& box)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!box.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
+                ++count;
+    return count;
+}
+
+void WrappedTextTest::nothingIsPaintedOutsideTheBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<QSize>("box");
+    // Measured at the original's narrower widths, the line is kept whole, and is wider here.
+    QTest::newRow("a kept line a little too wide")
+        << "3) Klick auf 'Weiter' zeigt schwarz die Zwangs- und blau die Resonatorschwingung." << 0 << QSize(571, 20);
+    // More lines than the box has room for.
+    QTest::newRow("one line more than the box holds")
+        << "Bei zu großer Frequenz-Differenz geht das typische Schwebungsbild verloren. Die Zeigeraddition bleibt "
+           "trotzdem gültig, auch für verschiedene Frequenzen."
+        << 0 << QSize(400, 40);
+    QTest::newRow("a text box line wider than its box, runs already narrowed")
+        << "Laufzeit  von  Berg/Tal  bis zum Ende" << 1 << QSize(150, 20);
+}
+
+void WrappedTextTest::nothingIsPaintedOutsideTheBox()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wrap);
+    QFETCH(QSize, box);
+    QImage image(box.width() + 200, box.height() + 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRect target(QPoint(10, 10), box);
+    {
+        QPainter p(&image);
+        p.setFont(Units::font(QStringLiteral("Arial"), 12, false));
+        p.setPen(Qt::black);
+        wrapped_text::paint(p, target, text, Qt::AlignLeft | Qt::AlignTop, false,
+                            wrap == 0 ? wrapped_text::Wrap::Words : wrapped_text::Wrap::Lines);
+    }
+    QCOMPARE(inkOutside(image, target), 0);
+    QVERIFY(inkOutside(image, QRect()) > 0);
+    // The end of the text reaches the last tenth of the box: it was narrowed, not dropped.
+    QVERIFY(inkOutside(image, target.adjusted(0, 0, -target.width() / 10, 0)) > 0 || wrap == 0);
 }
 
 void WrappedTextTest::runsOfBlanksPlaceTheBreaks()
@@ -76,6 +141,20 @@ void WrappedTextTest::mnemonicIsNotShown()
     QCOMPARE(index, 0);
     QCOMPARE(wrapped_text::withoutMnemonic(QStringLiteral("A && B"), &index), QStringLiteral("A & B"));
     QCOMPARE(index, -1);
+}
+
+void WrappedTextTest::optionCaptionsWrapWhereThereIsRoomForLines()
+{
+    QWidget window;
+    Controls controls;
+    buildControls(&window,
+                  {optionButton("tall", 0, 0, 1738, 813, "Einzelschritt    und Schnelle  (+ Weiter)").pt(9.75),
+                   optionButton("oneLine", 0, 900, 1815, 255, "b) stehende Welle und mehr"),
+                   checkBox("fits", 0, 1200, 3000, 600, "Phase ?")},
+                  controls);
+    QCOMPARE(controls.option("tall")->text(), QStringLiteral("Einzelschritt\nund Schnelle\n(+ Weiter)"));
+    QCOMPARE(controls.option("oneLine")->text(), QStringLiteral("b) stehende Welle und mehr"));   // no room for a second line
+    QCOMPARE(controls.option("fits")->text(), QStringLiteral("Phase ?"));
 }
 
 QTEST_MAIN(WrappedTextTest)
