@@ -36,7 +36,13 @@ ExplanationWindow::ExplanationWindow(const ExplanationSpec& design, QWidget* par
 void ExplanationWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (!closedOnce_) {
+    closing_ = true;
+}
+
+void ExplanationWindow::hideEvent(QHideEvent* event)
+{
+    FixedWindow::hideEvent(event);
+    if (closing_ && !closedOnce_) {
         closedOnce_ = true;
         emit closed();
     }

@@ -22,12 +22,16 @@ public:
     explicit ExplanationWindow(const ExplanationSpec& design, QWidget* parent = nullptr);
 
 signals:
+    // Once, when the window has gone from the screen after its close: by then it blocks
+    // nothing any more, so the run may go on.
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    bool closing_ = false;
     bool closedOnce_ = false;
 };
 

@@ -12,6 +12,7 @@ const QString kStop = QStringLiteral("&Stop");
 Runner::Runner(Protocol protocol, Scheduler& scheduler, std::function<Script()> makeScript, QObject* parent)
     : QObject(parent), protocol_(protocol), scheduler_(scheduler), makeScript_(std::move(makeScript))
 {
+    ++alive_;
 }
 
 Runner::~Runner()
@@ -19,6 +20,7 @@ Runner::~Runner()
     // The coroutine frame dies with the runner; nothing can resume it afterwards.
     quit_ = true;
     script_.reset();
+    --alive_;
 }
 
 void Runner::setCalibration(std::function<double()> dtt) { dttSource_ = std::move(dtt); }
@@ -112,6 +114,8 @@ void Runner::afterExplanation(TextKind kind)
 
 void Runner::leave()
 {
+    if (watch_)
+        watch_->left(*this);
     quit_ = true;
     pumpPending_ = false;
     deferred_.clear();
@@ -188,6 +192,8 @@ void Runner::drive()
     while (!quit_ && continuation_) {
         externalStart_ = nullptr;
         const auto resumeAt = std::exchange(continuation_, {});
+        if (watch_)
+            watch_->resuming(*this);
         resumeAt.resume();
         if (script_.done()) {
             state_ = State::Finished;

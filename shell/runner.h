@@ -27,6 +27,17 @@ enum class Protocol { Arming, Toggle };
 // What closing the explanation window does to the run state.
 enum class TextKind { RunClick, Plain, Flag };
 
+class Runner;
+
+// Sees every runner of the process at the moments its rules are about; the soak installs one
+// to check them while it clicks. The programs install none.
+class RunnerWatch {
+public:
+    virtual ~RunnerWatch() = default;
+    virtual void resuming(const Runner& runner) = 0;   // the script is about to go on
+    virtual void left(const Runner& runner) = 0;       // its window was left
+};
+
 class Runner : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +46,9 @@ public:
     Runner(Protocol protocol, Scheduler& scheduler, std::function<Script()> makeScript,
            QObject* parent = nullptr);
     ~Runner() override;
+
+    static void setWatch(RunnerWatch* watch) { watch_ = watch; }
+    static int alive() { return alive_; }
 
     // The calibration value is read from here at every run click.
     void setCalibration(std::function<double()> dtt);
@@ -161,6 +175,9 @@ private:
     void setCaption(const QString& caption) { emit captionChanged(caption); }
     // Variant A asks to stop with run flag 1, variant B with run flag 0.
     bool stopRequested() const { return runFlag_ == (protocol_ == Protocol::Arming ? 1 : 0); }
+
+    inline static RunnerWatch* watch_ = nullptr;
+    inline static int alive_ = 0;
 
     Protocol protocol_;
     Scheduler& scheduler_;

@@ -11,6 +11,10 @@ namespace shell {
 class Script {
 public:
     struct promise_type {
+        promise_type() { ++alive_; }
+        ~promise_type() { --alive_; }
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
         Script get_return_object() { return Script(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -34,6 +38,9 @@ public:
     Script& operator=(const Script&) = delete;
     ~Script() { reset(); }
 
+    // Coroutine frames of scripts alive in the process: a window runs at most one pass.
+    static int passesAlive() { return alive_; }
+
     Handle handle() const { return handle_; }
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
@@ -45,6 +52,7 @@ public:
     }
 
 private:
+    inline static int alive_ = 0;
     Handle handle_;
 };
 

@@ -11,6 +11,9 @@ SubMenuWindow::SubMenuWindow(Program& program, const WindowSpec& design, const Q
 
 Program& SubMenuWindow::closeForDemonstration()
 {
+    // The second click of a double click may already be queued for this window: a closed
+    // sub-menu opens nothing more.
+    setEnabled(false);
     program_.closeSubMenu();
     return program_;
 }
