@@ -1,6 +1,7 @@
 #include "rules.h"
 
 #include "cover_window.h"
+#include "demo_window.h"
 #include "report.h"
 #include "script.h"
 
@@ -85,6 +86,10 @@ void Rules::resuming(const shell::Runner& runner)
 {
     Report& report = Report::instance();
     const auto* window = qobject_cast<const QWidget*>(runner.parent());
+    // A window that keeps its state between visits is left and opened again: once it is back
+    // on the screen, its runner starts the new visit's pass (the old one was dropped on leaving).
+    if (const auto* demo = qobject_cast<const shell::DemoWindow*>(window); demo && demo->keptWhenLeft() && demo->isVisible())
+        left_.remove(&runner);
     if (left_.contains(&runner))
         report.failure(QString::fromLatin1(rule::resumedAfterLeave), describe(window));
     if (runner.held())

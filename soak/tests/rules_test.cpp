@@ -1,6 +1,8 @@
 // The soak's window rules must see the faults they are there for, and nothing in a sound
 // arrangement of windows.
 #include "cover_window.h"
+#include "demo_window.h"
+#include "headless.h"
 #include "report.h"
 #include "rules.h"
 
@@ -21,7 +23,61 @@ private slots:
     void windowsStandBeforeTheCover();
     void dialogsAreOwnedAndModal_data();
     void dialogsAreOwnedAndModal();
+    void aResumeAfterLeavingIsAFaultUnlessTheWindowCameBack_data();
+    void aResumeAfterLeavingIsAFaultUnlessTheWindowCameBack();
 };
+
+namespace {
+
+// The smallest demonstration: a script that pauses at once.
+class Blank final : public shell::DemoWindow {
+public:
+    Blank(shell::Program& program, bool kept) : DemoWindow(program, setup())
+    {
+        if (kept)
+            keepWhenLeft();
+    }
+
+private:
+    static shell::DemoSetup setup()
+    {
+        shell::DemoSetup s;
+        s.window = shell::WindowSpec{QStringLiteral("blank"), QStringLiteral("blank"), QSize(1500, 1500)};
+        return s;
+    }
+    shell::Script script() override { co_await runner().resumePoint(1); }
+};
+
+}  // namespace
+
+void RulesTest::aResumeAfterLeavingIsAFaultUnlessTheWindowCameBack_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("reopened");
+    QTest::addColumn<int>("faults");
+    QTest::newRow("discarded window") << false << false << 1;
+    QTest::newRow("kept window, still hidden") << true << false << 1;
+    QTest::newRow("kept window, opened again") << true << true << 0;
+}
+
+void RulesTest::aResumeAfterLeavingIsAFaultUnlessTheWindowCameBack()
+{
+    QFETCH(bool, kept);
+    QFETCH(bool, reopened);
+    QFETCH(int, faults);
+    Rules rules;
+    shell::HeadlessProgram headless(shell::ProgramSetup{QStringLiteral("test"), 1, 0.2, [](shell::Program&) {
+                                                            return new QWidget;
+                                                        }});
+    auto* window = new Blank(headless.program, kept);
+    window->show();
+    window->hide();   // as leaving does
+    rules.left(window->runner());
+    if (reopened)
+        window->reopen();
+    rules.resuming(window->runner());
+    QCOMPARE(Report::instance().count(QString::fromLatin1(rule::resumedAfterLeave)), faults);
+}
 
 void RulesTest::windowsStandBeforeTheCover_data()
 {
