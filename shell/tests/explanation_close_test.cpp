@@ -24,10 +24,10 @@ void ExplanationCloseTest::closedOnceTheWindowIsGone_data()
 void ExplanationCloseTest::closedOnceTheWindowIsGone()
 {
     QFETCH(bool, byWindowManager);
-    const ExplanationSpec spec{QStringLiteral("frmtxt"), QSize(6000, 3000),
+    const ExplanationSpec design{QStringLiteral("frmtxt"), QSize(6000, 3000),
                                {explanationText(0, 120, 120, 5000, 400, QStringLiteral("Erläuterung")),
                                 explanationOk(2400, 2200, 1200, 400)}};
-    QPointer<ExplanationWindow> text = new ExplanationWindow(spec);
+    QPointer<ExplanationWindow> text = new ExplanationWindow(design);
     text->show();
     QCOMPARE(QApplication::activeModalWidget(), text.data());
 
