@@ -8,6 +8,8 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace welle {
 
 using namespace shell;
@@ -29,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(Qt::black, std::max(1, Units::px(15))));   // one design pixel, enlarged with the zoom
         for (const QLine& l : lines_)
             p.drawLine(QPoint(Units::px(l.x1() - box_.x()), Units::px(l.y1() - box_.y())),
                        QPoint(Units::px(l.x2() - box_.x()), Units::px(l.y2() - box_.y())));

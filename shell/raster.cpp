@@ -239,6 +239,32 @@ void patternedLine(QImage& image, QPoint from, QPoint to, std::span<const int> p
         walk(x1, y1, x2, y2, [&](int x, int y) { px.set(x, y, colour); });
 }
 
+void patternedWideLine(QImage& image, QPoint from, QPoint to, int width, std::span<const int> pattern, QRgb colour)
+{
+    if (!drawable(image) || pattern.empty() || from == to)
+        return;
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double length = std::hypot(dx, dy);
+    const auto at = [&](double t) {
+        return QPoint(static_cast<int>(std::lround(from.x() + dx * t / length)),
+                      static_cast<int>(std::lround(from.y() + dy * t / length)));
+    };
+    // The round pen reaches half a width past each end of a dash's centre line.
+    const double half = width / 2.0;
+    double t = 0;
+    for (std::size_t i = 0; t < length; i = (i + 1) % pattern.size()) {
+        const double piece = pattern[i] * static_cast<double>(width);
+        if (i % 2 == 0) {
+            const double end = std::min(t + piece, length);
+            if (end - t > 2 * half)
+                line(image, at(t + half), at(end - half), width, colour);
+            else
+                dot(image, at((t + end) / 2), width, colour);
+        }
+        t += piece;
+    }
+}
+
 void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour)
 {
     if (!drawable(image))

@@ -20,6 +20,9 @@ void line(QImage& image, QPoint from, QPoint to, int width, QRgb colour);
 // is laid from the start point, at pixel centres along the main axis, and an image drawn one
 // way is wiped by the other.
 void patternedLine(QImage& image, QPoint from, QPoint to, std::span<const int> pattern, QRgb colour);
+// A thin patterned line enlarged to a pen of several pixels: dashes and gaps are counted in pen
+// widths, as the painter counts them, and each dash is a round-pen line of that width.
+void patternedWideLine(QImage& image, QPoint from, QPoint to, int width, std::span<const int> pattern, QRgb colour);
 void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour);
 // A row of pixels from x0 to x1 (both included), dy rows below the origin, x relative to it.
 struct Span {

@@ -4,6 +4,7 @@
 #include "raster.h"
 #include "units.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -89,8 +90,14 @@ Qt::PenStyle penStyle(DrawStyle s)
 Surface::Surface(QWidget* parent, QSize clientTwips, SurfaceScale scale, QColor backColor)
     : QWidget(parent), scale_(scale), backColor_(backColor)
 {
-    const QSize device(Units::px(clientTwips.width()), Units::px(clientTwips.height()));
-    setFixedSize(device);
+    const QSize size(Units::px(clientTwips.width()), Units::px(clientTwips.height()));
+    setFixedSize(size);
+    // Taken once: a persistent picture cannot be drawn again at another density. A window moved
+    // to a screen of another density shows it scaled by the toolkit.
+    deviceRatio_ = parent ? parent->devicePixelRatioF() : qGuiApp->devicePixelRatio();
+    if (!(deviceRatio_ > 0) || !std::isfinite(deviceRatio_))
+        deviceRatio_ = 1.0;
+    const QSize device(toInt(size.width() * deviceRatio_), toInt(size.height() * deviceRatio_));
     image_ = QImage(device, QImage::Format_RGB32);
     image_.fill(backColor_);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,8 +107,22 @@ Surface::Surface(QWidget* parent, QSize clientTwips, SurfaceScale scale, QColor 
     damagedTiles_.assign(static_cast<std::size_t>(tileColumns_ * tileRows_), false);
 }
 
-double Surface::unitsPerDeviceX() const { return 1.0 / (scale_.twipsPerUnitX * Units::pixelsPerTwip()); }
-double Surface::unitsPerDeviceY() const { return 1.0 / (scale_.twipsPerUnitY * Units::pixelsPerTwip()); }
+double Surface::unitsPerDeviceX() const { return 1.0 / (scale_.twipsPerUnitX * Units::pixelsPerTwip() * deviceRatio_); }
+double Surface::unitsPerDeviceY() const { return 1.0 / (scale_.twipsPerUnitY * Units::pixelsPerTwip() * deviceRatio_); }
+double Surface::pixelScale() const { return Units::zoom() * deviceRatio_; }
+
+int Surface::penWidth() const { return std::max(1, toInt(std::max(1, drawWidth) * pixelScale())); }
+
+// The widget pixels that show an area of the image, rounded outwards.
+QRect Surface::widgetRect(const QRect& deviceArea) const
+{
+    if (deviceRatio_ == 1.0)
+        return deviceArea;
+    const auto down = [this](int v) { return static_cast<int>(std::floor(v / deviceRatio_)); };
+    const auto up = [this](int v) { return static_cast<int>(std::ceil(v / deviceRatio_)); };
+    return QRect(QPoint(down(deviceArea.left()), down(deviceArea.top())),
+                 QPoint(up(deviceArea.right() + 1) - 1, up(deviceArea.bottom() + 1) - 1));
+}
 
 QSizeF Surface::extent() const
 {
@@ -195,6 +216,8 @@ const Surface::TextStamp& Surface::stamp(const QString& text)
 QFont Surface::surfaceFont() const
 {
     QFont f = Units::font(fontFamily_, fontPoints_, fontBold_);
+    // Glyphs are drawn at the image's own density, not enlarged from the widget's.
+    f.setPixelSize(std::max(1, toInt(fontPoints_ * 20.0 * Units::pixelsPerTwip() * deviceRatio_)));
     // Text is wiped by printing it again in the background colour; only aliased glyphs do
     // that without a fringe.
     f.setStyleStrategy(QFont::NoAntialias);
@@ -203,10 +226,11 @@ QFont Surface::surfaceFont() const
 
 QPen Surface::pen(const QColor& colour) const
 {
-    const int width = std::max(1, drawWidth);
-    // Patterns exist only for thin lines; a wide patterned line is solid.
-    QPen p(colour, width, width == 1 ? penStyle(drawStyle) : Qt::SolidLine);
-    p.setCapStyle(width == 1 ? Qt::SquareCap : Qt::RoundCap);
+    const int width = penWidth();
+    // Patterns exist only for thin lines; a wide patterned line is solid. Enlarged, a thin
+    // line keeps its pattern, whose lengths the toolkit counts in pen widths.
+    QPen p(colour, width, patterned() ? penStyle(drawStyle) : Qt::SolidLine);
+    p.setCapStyle(width == 1 ? Qt::SquareCap : patterned() ? Qt::FlatCap : Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
     return p;
 }
@@ -261,8 +285,10 @@ void Surface::repaintDamage()
     if (rects.empty())
         return;
     QRegion region;
+    for (QRect& r : rects)
+        r = widgetRect(r.intersected(image_.rect()));
     region.setRects(rects.data(), static_cast<int>(rects.size()));
-    update(region & QRegion(image_.rect()));
+    update(region);
 }
 
 void Surface::clear()
@@ -282,7 +308,7 @@ bool Surface::deviceSegment(QPointF from, QPointF to, QPoint& a, QPoint& b) cons
     double x1 = to.x() / unitsPerDeviceX(), y1 = to.y() / unitsPerDeviceY();
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
         return false;
-    const double margin = 8.0 + drawWidth;
+    const double margin = 8.0 + penWidth();
     if (!clipSegment(x0, y0, x1, y1, QRectF(-margin, -margin, image_.width() + 2 * margin,
                                             image_.height() + 2 * margin)))
         return false;
@@ -303,12 +329,14 @@ void Surface::line(QPointF from, QPointF to, std::optional<QColor> colour)
         point(to, c);
         return;
     }
-    const int width = std::max(1, drawWidth);
+    const int width = penWidth();
     // Patterns exist only for thin lines; a wide patterned line is solid.
-    if (width > 1 || drawStyle == DrawStyle::Solid)
+    if (!patterned())
         raster::line(image_, a, b, width, c.rgb());
-    else
+    else if (width == 1)
         raster::patternedLine(image_, a, b, dashPattern(drawStyle), c.rgb());
+    else
+        raster::patternedWideLine(image_, a, b, width, dashPattern(drawStyle), c.rgb());
     const QRect span(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     changed(span.adjusted(-width - 1, -width - 1, width + 1, width + 1));
 }
@@ -335,7 +363,7 @@ void Surface::box(QPointF corner1, QPointF corner2, std::optional<QColor> colour
     if (fillStyle == FillStyle::Solid)
         p.setBrush(fillColor);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const int margin = std::max(1, drawWidth) + 1;
+    const int margin = penWidth() + 1;
     changed(r.adjusted(-margin, -margin, margin, margin));
 }
 
@@ -367,12 +395,13 @@ void Surface::arc(QPointF centre, double radius, double startAngle, double endAn
     if (!std::isfinite(r) || !std::isfinite(cx) || !std::isfinite(cy) || r > kDeviceLimit)
         return;
     const QRectF bounds(cx - r, cy - r, 2 * r, 2 * r);
-    if (!bounds.adjusted(-drawWidth, -drawWidth, drawWidth, drawWidth).intersects(QRectF(image_.rect())))
+    const int width = penWidth();
+    if (!bounds.adjusted(-width, -width, width, width).intersects(QRectF(image_.rect())))
         return;
     const QPoint c(toInt(cx), toInt(cy));
     const int R = toInt(r);
     const QColor col = colour.value_or(foreColor);
-    const int margin = R + std::max(1, drawWidth) + 1;
+    const int margin = R + width + 1;
     const QRect area(c.x() - margin, c.y() - margin, 2 * margin + 1, 2 * margin + 1);
 
     const double start = std::fabs(startAngle), end = std::fabs(endAngle);
@@ -380,7 +409,7 @@ void Surface::arc(QPointF centre, double radius, double startAngle, double endAn
     if (std::fabs(span) >= 2 * std::numbers::pi - 1e-12) {
         if (fillStyle == FillStyle::Solid)
             raster::disc(image_, c, R, fillColor.rgb());
-        raster::circle(image_, c, R, std::max(1, drawWidth), col.rgb());
+        raster::circle(image_, c, R, width, col.rgb());
         changed(area);
         return;
     }
@@ -409,14 +438,14 @@ void Surface::point(QPointF position, std::optional<QColor> colour)
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kDeviceLimit || std::fabs(y) > kDeviceLimit)
         return;
     const QPoint at(toInt(x), toInt(y));
-    const int width = std::max(1, drawWidth);
+    const int width = penWidth();
     raster::dot(image_, at, width, colour.value_or(foreColor).rgb());
     changed(QRect(at, at).adjusted(-width, -width, width, width));
 }
 
 void Surface::points(const std::vector<ColouredPoint>& dots)
 {
-    const int width = std::max(1, drawWidth);
+    const int width = penWidth();
     int left = image_.width(), top = image_.height(), right = -1, bottom = -1;
     for (const ColouredPoint& d : dots) {
         const double x = d.at.x() / unitsPerDeviceX(), y = d.at.y() / unitsPerDeviceY();
@@ -434,7 +463,7 @@ void Surface::points(const std::vector<ColouredPoint>& dots)
     currentX = dots.back().at.x();
     currentY = dots.back().at.y();
     if (right >= left)
-        update(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-width, -width, width, width));
+        update(widgetRect(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-width, -width, width, width)));
 }
 
 void Surface::print(std::initializer_list<PrintItem> items, PrintEnd end)
@@ -498,19 +527,32 @@ void Surface::setBackgroundPicture(const QImage& picture)
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    for (const QRect& r : event->region())
-        p.drawImage(r.topLeft(), image_, r);
+    if (deviceRatio_ == 1.0) {
+        for (const QRect& r : event->region())
+            p.drawImage(r.topLeft(), image_, r);
+        return;
+    }
+    // Whole image pixels onto whole screen pixels: the copy is one to one, never resampled.
+    for (const QRect& r : event->region()) {
+        const auto down = [this](int v) { return static_cast<int>(std::floor(v * deviceRatio_)); };
+        const auto up = [this](int v) { return static_cast<int>(std::ceil(v * deviceRatio_)); };
+        const QRect device = QRect(QPoint(down(r.left()), down(r.top())), QPoint(up(r.right() + 1) - 1, up(r.bottom() + 1) - 1))
+                                 .intersected(image_.rect());
+        const QRectF target(device.x() / deviceRatio_, device.y() / deviceRatio_, device.width() / deviceRatio_,
+                            device.height() / deviceRatio_);
+        p.drawImage(target, image_, device);
+    }
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)
 {
     pressedButton_ = event->button();
-    emit mousePressed(event->button(), event->modifiers(), toLogical(event->position()));
+    emit mousePressed(event->button(), event->modifiers(), toLogical(event->position() * deviceRatio_));
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF at = toLogical(event->position());
+    const QPointF at = toLogical(event->position() * deviceRatio_);
     emit mouseReleased(event->button(), event->modifiers(), at);
     if (event->button() == pressedButton_ && rect().contains(event->position().toPoint()))
         emit clicked(event->button(), at);
@@ -519,7 +561,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
 
 void Surface::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMoved(event->buttons(), event->modifiers(), toLogical(event->position()));
+    emit mouseMoved(event->buttons(), event->modifiers(), toLogical(event->position() * deviceRatio_));
 }
 
 }  // namespace shell

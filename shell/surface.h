@@ -11,7 +11,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <vector>
 #include <variant>
 #include <vector>
 
@@ -90,7 +89,12 @@ public:
     void setBackgroundPicture(const QImage& picture);   // an empty image removes it
     bool hasBackgroundPicture() const { return !background_.isNull(); }
 
+    // The image is kept in the screen's device pixels, so that lines and text stay sharp when
+    // the toolkit scales the window (a high-density screen, a projector's scaling); figures
+    // are as thick as the design asks times the whole scale, zoom included.
     const QImage& image() const { return image_; }
+    double deviceRatio() const { return deviceRatio_; }   // image pixels per widget pixel
+    int penWidth() const;                                 // DrawWidth in image pixels
     QPoint toDevice(QPointF logical) const;
     QPointF toLogical(QPointF device) const;
     QColor pixelAt(QPointF logical) const { return image_.pixelColor(toDevice(logical)); }
@@ -121,6 +125,9 @@ private:
         int advance = 0;
     };
     QPen pen(const QColor& colour) const;
+    bool patterned() const { return drawWidth <= 1 && drawStyle != DrawStyle::Solid; }
+    double pixelScale() const;   // image pixels per design pixel
+    QRect widgetRect(const QRect& deviceArea) const;
     QFont surfaceFont() const;
     const TextFace& face();
     const TextStamp& stamp(const QString& text);
@@ -134,6 +141,7 @@ private:
     void repaintDamage();
 
     SurfaceScale scale_;
+    double deviceRatio_ = 1.0;
     QColor backColor_;
     QImage image_;
     QImage background_;
