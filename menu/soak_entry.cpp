@@ -12,7 +12,13 @@ namespace {
 
 class MenuRun final : public soak::Run {
 public:
-    MenuRun() : launcher_(menu::ProgramStarter(emptyFolder()), [this] { quit(); }) { launcher_.start(); }
+    // A size chosen in the soak is remembered in the soak's own folder, not the user's settings.
+    MenuRun()
+        : launcher_(menu::ProgramStarter(emptyFolder()), [this] { quit(); },
+                    menu::SizeMemory(emptyFolder() + QStringLiteral("/groesse.ini")))
+    {
+        launcher_.start();
+    }
     bool ended() const override { return ended_; }
     // The topic menu, where the cycles start from.
     QWidget* home() override

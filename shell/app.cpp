@@ -2,12 +2,17 @@
 
 #include "number_text.h"
 #include "start_probe.h"
+#include "units.h"
+#include "zoom_setting.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFont>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QTextStream>
 #include <QTranslator>
 
 namespace shell {
@@ -46,6 +51,41 @@ void initApplication(QApplication& app)
         delete translator;
 }
 
+void applyZoom(ZoomSetting setting)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Units::setZoom(zoomFactor(setting, screen ? screen->availableGeometry().size() : QSize(1920, 1080)));
+}
+
+std::optional<int> answerHelp(int argc, char** argv)
+{
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        asked = asked || parseCommandLine({QString::fromLocal8Bit(argv[i])}).help;
+    if (!asked)
+        return std::nullopt;
+    QTextStream(stdout) << commandLineHelp(argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString());
+    return 0;
+}
+
+StartChoice applyCommandLine(ZoomSetting absent)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.front()).fileName();
+    const CommandLine line = parseCommandLine(arguments.mid(1));
+    if (!line.error.isEmpty()) {
+        QTextStream(stderr) << name << ": " << line.error << "\n\n" << commandLineHelp(name);
+        return {absent, 2};
+    }
+    if (line.help) {
+        QTextStream(stdout) << commandLineHelp(name);
+        return {absent, 0};
+    }
+    const ZoomSetting zoom = line.zoom.value_or(absent);
+    applyZoom(zoom);
+    return {zoom, std::nullopt};
+}
+
 TopicProgramRun::TopicProgramRun(ProgramSetup setup, std::function<void()> quit)
     : program_(std::move(setup),
                Services{clock_, scheduler_, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
@@ -58,7 +98,11 @@ TopicProgramRun::TopicProgramRun(ProgramSetup setup, std::function<void()> quit)
 
 int runTopicProgram(int argc, char** argv, ProgramSetup setup)
 {
+    if (const std::optional<int> exit = answerHelp(argc, argv))
+        return *exit;
     QApplication app(argc, argv);
+    if (const StartChoice start = applyCommandLine(); start.exitCode)
+        return *start.exitCode;
     initApplication(app);
     TopicProgramRun run(std::move(setup), [] { QApplication::quit(); });
     probeFirstPaint(run.program().showSubMenu());
