@@ -8,14 +8,19 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFont>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTextStream>
 #include <QTranslator>
 
 namespace shell {
+
+namespace {
+
+// Message boxes, menus and Qt's own dialogs grow with the windows.
+void applicationFontForZoom() { QApplication::setFont(Units::font(QStringLiteral("MS Sans Serif"), 8)); }
+
+}  // namespace
 
 void initApplication(QApplication& app)
 {
@@ -34,7 +39,7 @@ void initApplication(QApplication& app)
     // A disabled button must look disabled.
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
     app.setPalette(pal);
-    app.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    applicationFontForZoom();
     // Numbers follow the user's locale; a machine with none configured gets the German one,
     // the language of every text here.
     QLocale locale = QLocale::system();
@@ -55,35 +60,7 @@ void applyZoom(ZoomSetting setting)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     Units::setZoom(zoomFactor(setting, screen ? screen->availableGeometry().size() : QSize(1920, 1080)));
-}
-
-std::optional<int> answerHelp(int argc, char** argv)
-{
-    bool asked = false;
-    for (int i = 1; i < argc; ++i)
-        asked = asked || parseCommandLine({QString::fromLocal8Bit(argv[i])}).help;
-    if (!asked)
-        return std::nullopt;
-    QTextStream(stdout) << commandLineHelp(argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString());
-    return 0;
-}
-
-StartChoice applyCommandLine(ZoomSetting absent)
-{
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.front()).fileName();
-    const CommandLine line = parseCommandLine(arguments.mid(1));
-    if (!line.error.isEmpty()) {
-        QTextStream(stderr) << name << ": " << line.error << "\n\n" << commandLineHelp(name);
-        return {absent, 2};
-    }
-    if (line.help) {
-        QTextStream(stdout) << commandLineHelp(name);
-        return {absent, 0};
-    }
-    const ZoomSetting zoom = line.zoom.value_or(absent);
-    applyZoom(zoom);
-    return {zoom, std::nullopt};
+    applicationFontForZoom();
 }
 
 TopicProgramRun::TopicProgramRun(ProgramSetup setup, std::function<void()> quit)
@@ -101,8 +78,10 @@ int runTopicProgram(int argc, char** argv, ProgramSetup setup)
     if (const std::optional<int> exit = answerHelp(argc, argv))
         return *exit;
     QApplication app(argc, argv);
-    if (const StartChoice start = applyCommandLine(); start.exitCode)
+    const StartChoice start = readCommandLine();
+    if (start.exitCode)
         return *start.exitCode;
+    applyZoom(start.zoom);
     initApplication(app);
     TopicProgramRun run(std::move(setup), [] { QApplication::quit(); });
     probeFirstPaint(run.program().showSubMenu());

@@ -12,20 +12,9 @@ namespace shell {
 // Once per process: the font stand-ins and the look every program shares.
 void initApplication(QApplication& app);
 
-// The size of all windows, for the primary screen. Set before a window is built.
+// The size of all windows, for the primary screen (the command line's, `readCommandLine()`).
+// Set before a window is built.
 void applyZoom(ZoomSetting setting);
-
-// The command line of a program (`--zoom`, `--help`): the size it names, or `absent` when it
-// names none, is applied. Gives the exit code when the program must not go on (help shown, or
-// a line it does not understand, with a message on the error output).
-// `--help` is answered before the application object exists, so it needs no screen: the exit
-// code when it was asked for.
-std::optional<int> answerHelp(int argc, char** argv);
-struct StartChoice {
-    ZoomSetting zoom;
-    std::optional<int> exitCode;
-};
-StartChoice applyCommandLine(ZoomSetting absent = {});
 
 // What a topic program's main owns besides the application object: the real clock, precise
 // timers, a clock-seeded generator and the program. End-to-end tests build the same.

@@ -1,6 +1,9 @@
 #include "zoom_setting.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -104,6 +107,29 @@ QString commandLineHelp(const QString& program)
         .arg(program)
         .arg(kLeastPercent)
         .arg(kMostPercent);
+}
+
+std::optional<int> answerHelp(int argc, char** argv)
+{
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        asked = asked || parseCommandLine({QString::fromLocal8Bit(argv[i])}).help;
+    if (!asked)
+        return std::nullopt;
+    QTextStream(stdout) << commandLineHelp(argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString());
+    return 0;
+}
+
+StartChoice readCommandLine(ZoomSetting absent)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.front()).fileName();
+    const CommandLine line = parseCommandLine(arguments.mid(1));
+    if (!line.error.isEmpty()) {
+        QTextStream(stderr) << name << ": " << line.error << "\n\n" << commandLineHelp(name);
+        return {absent, 2};
+    }
+    return {line.zoom.value_or(absent), std::nullopt};
 }
 
 }  // namespace shell

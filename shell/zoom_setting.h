@@ -42,4 +42,17 @@ struct CommandLine {
 CommandLine parseCommandLine(const QStringList& arguments);   // without the program's own name
 QString commandLineHelp(const QString& program);
 
+// `--help` is answered before the application object exists, so it needs no screen: the exit
+// code when it was asked for.
+std::optional<int> answerHelp(int argc, char** argv);
+
+// The application's command line: the size it names, or `absent` when it names none, and the
+// exit code when the program must not go on (a line it does not understand, with a message
+// on the error output).
+struct StartChoice {
+    ZoomSetting zoom;
+    std::optional<int> exitCode;
+};
+StartChoice readCommandLine(ZoomSetting absent = {});
+
 }  // namespace shell

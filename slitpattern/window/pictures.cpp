@@ -20,11 +20,16 @@ void PictureBox::placeAt(QPoint topLeft, double pixelsPerTwip)
 {
     const QSize size(std::max(1, int(std::lround(sizeInTwips_.width() * pixelsPerTwip))),
                      std::max(1, int(std::lround(sizeInTwips_.height() * pixelsPerTwip))));
-    const bool rescaled = pixelsPerTwip != pixelsPerTwip_ || size != raster_.size();
+    // The picture has the screen's density, so that a scaled desktop shows it sharp; it is
+    // drawn in widget pixels all the same.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
+    const bool rescaled = pixelsPerTwip != pixelsPerTwip_ || device != raster_.size();
     pixelsPerTwip_ = pixelsPerTwip;
     setGeometry(QRect(topLeft, size));
     if (rescaled) {
-        raster_ = QImage(size, QImage::Format_RGB32);
+        raster_ = QImage(device, QImage::Format_RGB32);
+        raster_.setDevicePixelRatio(ratio);
         wipeRaster();
         redrawRaster();
         update();
@@ -123,7 +128,7 @@ void PatternStrip::drawBar(QPainter& painter, int column, double height)
     const double k = pixelsPerTwip();
     const int width = scaledPenWidth(1, k);
     const int x = int(std::lround(column * k)) - width / 2;
-    const int bottom = raster().height();
+    const int bottom = int(std::lround(raster().deviceIndependentSize().height()));
     const int top = std::clamp(int(std::lround((sizeInTwips().height() - height) * k)), 0, bottom);
     painter.fillRect(QRect(x, top, width, bottom - top), Qt::black);
 }

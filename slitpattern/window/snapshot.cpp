@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "slitpattern/window/pictures.h"
 #include "slitpattern/window/slit_window.h"
 
@@ -19,8 +21,12 @@ void sendMouse(QWidget* target, QEvent::Type type, int x, Qt::MouseButton button
 
 QImage withCaptionBar(const QImage& client, const QString& caption, const QIcon& icon)
 {
+    // In the client's pixels, whatever the density of the screen it was grabbed from.
     const int barHeight = 24;
-    QImage framed(client.width(), client.height() + barHeight, QImage::Format_RGB32);
+    const qreal ratio = client.devicePixelRatio();
+    const QSize clientSize = client.deviceIndependentSize().toSize();
+    QImage framed(QSize(client.width(), client.height() + int(std::lround(barHeight * ratio))), QImage::Format_RGB32);
+    framed.setDevicePixelRatio(ratio);
     framed.fill(QColor(0, 0, 128));
     QPainter painter(&framed);
     painter.drawPixmap(4, 4, icon.pixmap(16, 16));
@@ -29,7 +35,7 @@ QImage withCaptionBar(const QImage& client, const QString& caption, const QIcon&
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(26, 0, client.width() - 30, barHeight), Qt::AlignVCenter, caption);
+    painter.drawText(QRect(26, 0, clientSize.width() - 30, barHeight), Qt::AlignVCenter, caption);
     painter.drawImage(0, barHeight, client);
     return framed;
 }
