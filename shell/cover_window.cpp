@@ -1,5 +1,7 @@
 #include "cover_window.h"
 
+#include "window_hints.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,6 +29,11 @@ void CoverWindow::showOverScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    // On X11 the server paints the rows itself. The toolkit then never paints the window, and
+    // so keeps no screen-sized image for it (33 MB on a 4K screen) and sends none at the start.
+    takeRowColours();
+    if (paintRowsByServer(this, rowColours_))
+        setUpdatesEnabled(false);
     show();
 }
 
@@ -47,19 +54,24 @@ void CoverWindow::mousePressEvent(QMouseEvent* event)
 // The picture is a vertical gradient: every row is one colour. The colours of the screen's rows
 // are taken once from the picture stretched to a narrow strip of the window's height, the same
 // interpolation as stretching it over the whole screen, without a screen-sized image.
+void CoverWindow::takeRowColours()
+{
+    if (rowColours_.size() == static_cast<std::size_t>(height()))
+        return;
+    const QImage picture(QStringLiteral(":/assets/cover.png"));
+    QImage strip(64, height(), QImage::Format_RGB32);
+    QPainter stretch(&strip);
+    stretch.setRenderHint(QPainter::SmoothPixmapTransform);
+    stretch.drawImage(strip.rect(), picture);
+    stretch.end();
+    rowColours_.resize(static_cast<std::size_t>(height()));
+    for (int y = 0; y < height(); ++y)
+        rowColours_[static_cast<std::size_t>(y)] = strip.pixel(strip.width() / 2, y);
+}
+
 void CoverWindow::paintEvent(QPaintEvent* event)
 {
-    if (rowColours_.size() != static_cast<std::size_t>(height())) {
-        const QImage picture(QStringLiteral(":/assets/cover.png"));
-        QImage strip(64, height(), QImage::Format_RGB32);
-        QPainter stretch(&strip);
-        stretch.setRenderHint(QPainter::SmoothPixmapTransform);
-        stretch.drawImage(strip.rect(), picture);
-        stretch.end();
-        rowColours_.resize(static_cast<std::size_t>(height()));
-        for (int y = 0; y < height(); ++y)
-            rowColours_[static_cast<std::size_t>(y)] = strip.pixel(strip.width() / 2, y);
-    }
+    takeRowColours();
     QPainter p(this);
     const QRect area = event->rect();
     for (int y = area.top(); y <= area.bottom(); ++y)

@@ -25,6 +25,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void takeRowColours();
+
     std::vector<QRgb> rowColours_;   // one per row of the window
 };
 

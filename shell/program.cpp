@@ -89,6 +89,18 @@ void Program::bringToFront()
     current->activateWindow();
 }
 
+double Program::calibration()
+{
+    if (!calibrated_) {
+        calibrated_ = true;
+        ++calibrationRuns_;
+        calibration_ = measureCalibration(services_.clock, setup_.calibrationFirst);
+    }
+    if (calibration_ == 0)
+        calibration_ = setup_.fallbackCalibration;
+    return calibration_;
+}
+
 QWidget* Program::showSubMenu()
 {
     if (ending_)
@@ -100,13 +112,6 @@ QWidget* Program::showSubMenu()
     }
     if (auto* fixed = qobject_cast<FixedWindow*>(subMenu_.data()))
         fixed->centre();
-    if (!calibrated_) {
-        calibrated_ = true;
-        ++calibrationRuns_;
-        calibration_ = measureCalibration(services_.clock, setup_.calibrationFirst);
-    }
-    if (calibration_ == 0)
-        calibration_ = setup_.fallbackCalibration;
     cover().showOverScreen();
     cover().keepInFront(subMenu_);
     subMenu_->show();

@@ -58,7 +58,9 @@ public:
     QList<QWidget*> windows() const;
     bool ending() const { return ending_; }
 
-    double calibration() const { return calibration_; }
+    // The machine's speed for the frame delays: measured once, when a demonstration first needs
+    // it, not before the sub-menu is on the screen.
+    double calibration();
     bool calibrated() const { return calibrated_; }
     int calibrationRuns() const { return calibrationRuns_; }
     void setCalibration(double seconds) { calibration_ = seconds; calibrated_ = true; }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRgb>
+
+#include <vector>
+
 class QWidget;
 class QWindow;
 
@@ -11,5 +15,11 @@ namespace shell {
 
 void requestTitleBarOnly(QWidget* window);
 void requestInFrontOf(QWidget* window, QWindow* owner);
+
+// A window whose every row is one colour, painted by the X server from a one-pixel-wide
+// background that it repeats: no window-sized image in the program, none sent on an expose.
+// False where this cannot be done (not X11, a screen format other than 32-bit true colour);
+// the window then paints itself.
+bool paintRowsByServer(QWidget* window, const std::vector<QRgb>& rowColours);
 
 }  // namespace shell

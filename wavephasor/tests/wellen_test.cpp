@@ -78,6 +78,11 @@ void WellenTest::subMenuCarriesItsButtonsAndCanBeResized()
     QCOMPARE(menu->size(), design + QSize(120, 80));
     menu->resize(design - QSize(200, 100));
     QCOMPARE(menu->size(), design - QSize(200, 100));
+    // The machine is measured once, when a demonstration first needs it, not before the
+    // sub-menu is on the screen.
+    QCOMPARE(r.headless.program.calibrationRuns(), 0);
+    r.headless.program.calibration();
+    r.headless.program.calibration();
     QCOMPARE(r.headless.program.calibrationRuns(), 1);
 }
 
