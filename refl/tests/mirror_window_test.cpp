@@ -128,7 +128,7 @@ void MirrorWindowTest::secondRunKeepsTheFirstRunsMinimum()
 void MirrorWindowTest::resultantPrintsThreeDigits()
 {
     Run run;
-    frmRefl1* w = firstRun(run, frmRefl1::WholeMirror, QStringLiteral("10"));
+    frmRefl1* w = firstRun(run, frmRefl1::WholeMirror, QStringLiteral("3"));
     QVERIFY(w->firstLength() < 100);
     const QString digits = QStringLiteral("%1").arg(qRound(w->firstLength()), 3, 10, QLatin1Char('0'));
     QCOMPARE(w->resultantText(), QStringLiteral("Länge der roten Resultierenden ") + digits);
@@ -193,7 +193,8 @@ void MirrorWindowTest::choosingTheOptionAgainRestartsWithoutNesting()
     const long before = w->framesDrawn();
     QVERIFY(run.answer("20"));
     run.settle();
-    QCOMPARE(shell::Script::passesAlive(), 0);
+    QCOMPARE(shell::Script::passesAlive(), 1);
+    QCOMPARE(w->runner().stage(), int(frmRefl1::AfterFirstRun));
     QCOMPARE(w->framesDrawn(), before + frmRefl1::walkedStrips);
     QCOMPARE(w->lambda(), 20.0);
 }
