@@ -48,10 +48,10 @@ DemoSetup realSetup()
         QSize(7935, 3375),
         {
             explanationText(0, 120, 120, 7695, 375, "Vorbereitung auf Realexperiment mit cm-Wellen"),
-            explanationText(1, 120, 540, 7695, 615,
+            explanationText(1, 120, 540, 7695, 870,
                             "Lassen Sie cm-Wellen an einer Alufolie reflektieren.                            Den "
                             "Empfänger stellen Sie so weit seitlich, dass er die 'normale' Reflexion kaum empfängt."),
-            explanationText(2, 120, 1200, 7695, 1575,
+            explanationText(2, 120, 1440, 7695, 1440,
                             "Die Intensität wird  viel größer, wenn Sie geeignete Streifen ausschneiden. Deren Lage wird "
                             "am Schluss rechts angegeben. Notieren Sie diese.      Sie erhalten ein Reflexions-Gitter mit "
                             "nicht konstanter Gitterkonstanten g.     Es bestätigt, dass alle Punkte der Folie "

@@ -57,16 +57,16 @@ DemoSetup refl1Setup()
         QSize(8850, 6120),
         {
             explanationText(0, 120, 120, 8610, 375, "Gilt das Reflexionsgesetz nach dem Huygensprinzip ?"),
-            explanationText(1, 120, 540, 8610, 1215,
+            explanationText(1, 120, 540, 8610, 1140,
                             "Teil 1: Können Spiegel anders reflektieren als nach dem Reflexionsgesetz?                  "
                             "Nach Huygens trifft die von der Quelle ausgehende Welle alle Spiegelpunkte.        Sie regt "
                             "dort die Elektronen zum Mitschwingen an; diese senden allseitig               Wellen aus,  "
                             "von jedem Spiegelpunkt eine Elementarwelle."),
-            explanationText(2, 120, 1800, 8610, 615,
+            explanationText(2, 120, 1680, 8610, 870,
                             "Wir addieren die Zeiger auf allen Bahnen von Q nach Z zur Cornu-Spirale.  Nur die Zeiger "
                             "nahe der erwarteten Reflexionsstelle sind etwa gleichphasig  und verstärken sich in der "
                             "Mitte dieser Spirale."),
-            explanationText(3, 120, 2460, 8610, 615,
+            explanationText(3, 120, 2560, 8610, 600,
                             "Die andern verwirren sich an den Enden und tragen zur Intensität in Z kaum bei. Der "
                             "effektive Reflexions-Bereich nimmt mit der Wellenlänge ab."),
             rule("Line1", 3180),

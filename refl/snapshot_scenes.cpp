@@ -124,8 +124,8 @@ snapshot::Register intro9d("refl-frmStrahl-introduction", [] { return beam("700"
 snapshot::Register scene9d("refl-frmStrahl-scene", [] { return beam("700", 1); });
 snapshot::Register first9d("refl-frmStrahl-20mm", [] { return beam("700", 2); });
 snapshot::Register narrow9d("refl-frmStrahl-3mm", [] { return beam("700", 21); });
-snapshot::Register result9d("refl-frmStrahl-result", [] { return beam("700", 35); });
-snapshot::Register sound9d("refl-frmStrahl-result-5000nm", [] { return beam("5000", 35); });
+snapshot::Register result9d("refl-frmStrahl-result", [] { return beam("700", 36); });
+snapshot::Register sound9d("refl-frmStrahl-result-5000nm", [] { return beam("5000", 36); });
 snapshot::Register text9d("refl-frmtxtH", [] { return explanation<refl::frmStrahl>(); });
 
 }  // namespace
