@@ -138,6 +138,7 @@ Script frmReal::script()
     secondRun_ = false;
     minimumState_ = 0;
     minimumSearch_ = RunTimeMinimum();
+    minimumX_.reset();
 
     for (;;) {
         beginRun();

@@ -104,10 +104,10 @@ frmRefl1::frmRefl1(Program& program)
     runner().setRunFlag(1);
 }
 
-QAbstractButton* frmRefl1::option(Mode mode) const
+QAbstractButton* frmRefl1::option(Mode mode)
 {
     static const char* const names[] = {"Option4", "Option3", "Option2"};
-    return const_cast<frmRefl1*>(this)->controls().option(QString::fromLatin1(names[mode]));
+    return controls().option(QString::fromLatin1(names[mode]));
 }
 
 void frmRefl1::chooseMode(Mode mode)
@@ -281,6 +281,7 @@ void frmRefl1::beginRun()
     if (!secondRun_) {
         minimumState_ = 0;
         minimumSearch_ = RunTimeMinimum();
+        minimumX_.reset();
     }
     if (secondRun_ && minimumX_) {
         const QPointF p = mirrorPoint(*minimumX_);

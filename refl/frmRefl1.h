@@ -31,7 +31,7 @@ protected:
     shell::Script script() override;
 
 private:
-    QAbstractButton* option(Mode mode) const;
+    QAbstractButton* option(Mode mode);
     void drawIntroduction();
     void drawArrowToOptions();
     void beginRun();
