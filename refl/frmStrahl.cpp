@@ -203,18 +203,22 @@ void frmStrahl::drawIntroduction()
         s.circle({532.0, double(y)}, 1, kBlue);
         s.arc({532.0, double(y)}, 15, 3 * std::numbers::pi / 2, std::numbers::pi / 2, kRed);
     }
-    const char* const lines[][2] = {
-        {"80", "Ich sehe einen Stern, eine ferne Lichtquelle, durch ein Fenster."},
-        {"100", "Jeder Punkt der Fensteröffnung ist ein Elementarzentrum,"},
-        {"120", "von dem eine Elementarwelle in mein Auge fällt."},
-        {"140", "Warum sehe ich nicht das Licht aus all diesen Elementarwellen?"},
-        {"160", "Warum füllt es nicht das ganze Fenster?"},
-        {"180", "Warum sehe ich die Lichtquelle als Pünktchen,"},
-        {"200", "genauer als kleinen Beugungs-Fleck? "},
-        {"230", "Bei welcher Dicke des Lichtbündels kommt am meisten Licht in mein Auge?"},
+    struct Line {
+        double y;
+        const char* text;
     };
-    for (const auto& line : lines)
-        s.printAt(20, QByteArray(line[0]).toDouble(), QString::fromUtf8(line[1]));
+    const Line lines[] = {
+        {80, "Ich sehe einen Stern, eine ferne Lichtquelle, durch ein Fenster."},
+        {100, "Jeder Punkt der Fensteröffnung ist ein Elementarzentrum,"},
+        {120, "von dem eine Elementarwelle in mein Auge fällt."},
+        {140, "Warum sehe ich nicht das Licht aus all diesen Elementarwellen?"},
+        {160, "Warum füllt es nicht das ganze Fenster?"},
+        {180, "Warum sehe ich die Lichtquelle als Pünktchen,"},
+        {200, "genauer als kleinen Beugungs-Fleck? "},
+        {230, "Bei welcher Dicke des Lichtbündels kommt am meisten Licht in mein Auge?"},
+    };
+    for (const Line& line : lines)
+        s.printAt(20, line.y, QString::fromUtf8(line.text));
 }
 
 void frmStrahl::printLabels()
