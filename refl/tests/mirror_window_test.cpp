@@ -38,6 +38,8 @@ private slots:
     void modesRunOnceOrTwice_data();
     void modesRunOnceOrTwice();
     void secondRunKeepsTheFirstRunsMinimum();
+    void stripsPastTheWalkAreScratchedByTheirMode_data();
+    void stripsPastTheWalkAreScratchedByTheirMode();
     void resultantPrintsThreeDigits();
     void wavelengthIsAskedUntilItFits();
     void cancelLeavesTheQuestionForTwoClicks();
@@ -123,6 +125,30 @@ void MirrorWindowTest::secondRunKeepsTheFirstRunsMinimum()
     QCOMPARE(w->surface().pixelAt(marker), frmRefl1::lawGreen);
     // Scratching where the pointers point down leaves a brighter resultant.
     QVERIFY(w->lastLength() > w->firstLength());
+}
+
+void MirrorWindowTest::stripsPastTheWalkAreScratchedByTheirMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("strip100Kept");
+    // Strip 100 is never walked, so never "up"; strip 101 counts as "up" only where the up
+    // strips are scratched: it goes in both second runs.
+    QTest::newRow("pointers up") << int(frmRefl1::KeepUp) << false;
+    QTest::newRow("pointers down") << int(frmRefl1::KeepDown) << true;
+}
+
+void MirrorWindowTest::stripsPastTheWalkAreScratchedByTheirMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, strip100Kept);
+    Run run;
+    frmRefl1* w = firstRun(run, frmRefl1::Mode(mode));
+    w->pressRun();
+    run.settle();
+    QVERIFY(w->secondRun());
+    const auto stripBox = [w](int strip) { return w->surface().pixelAt({320 + (strip - 50) * 6.0, 86}); };
+    QCOMPARE(stripBox(100) == QColor(Qt::black), strip100Kept);
+    QCOMPARE(stripBox(101), QColor(Qt::white));
 }
 
 void MirrorWindowTest::resultantPrintsThreeDigits()
