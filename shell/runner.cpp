@@ -109,6 +109,9 @@ void Runner::afterExplanation(TextKind kind)
     case TextKind::Flag:
         runFlag_ = 1;
         break;
+    case TextKind::Caption:
+        setCaption(kWeiter);
+        break;
     }
 }
 

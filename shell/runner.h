@@ -24,8 +24,9 @@ namespace shell {
 // Variant A arms the run button at a pause the script reached itself; variant B toggles.
 enum class Protocol { Arming, Toggle };
 
-// What closing the explanation window does to the run state.
-enum class TextKind { RunClick, Plain, Flag };
+// What closing the explanation window does to the run state. Caption only sets the run
+// button's caption to "Weiter" and leaves the flags as they are.
+enum class TextKind { RunClick, Plain, Flag, Caption };
 
 class Runner;
 

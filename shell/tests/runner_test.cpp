@@ -62,6 +62,8 @@ private slots:
     void leavingEndsTheScriptWithoutAnotherStep();
     void textButtonKinds_data();
     void textButtonKinds();
+    void captionKindLeavesAnArmedPauseArmed_data();
+    void captionKindLeavesAnArmedPauseArmed();
     void holdStopsEveryStepUntilRelease();
     void toggleProtocolPausesAndContinuesWithOneClick();
     void frameDelayFollowsCalibrationAndSlider_data();
@@ -211,6 +213,7 @@ void RunnerTest::textButtonKinds_data()
     QTest::newRow("A plain goes on") << int(Protocol::Arming) << int(TextKind::Plain) << true;
     QTest::newRow("A flag stops") << int(Protocol::Arming) << int(TextKind::Flag) << false;
     QTest::newRow("B run-click goes on") << int(Protocol::Toggle) << int(TextKind::RunClick) << true;
+    QTest::newRow("A caption goes on") << int(Protocol::Arming) << int(TextKind::Caption) << true;
 }
 
 void RunnerTest::textButtonKinds()
@@ -239,6 +242,37 @@ void RunnerTest::textButtonKinds()
     QCOMPARE(d.log.contains(QStringLiteral("questions")), goesOn);
     if (!goesOn)
         QCOMPARE(d.caption, QStringLiteral("&Weiter"));
+}
+
+void RunnerTest::captionKindLeavesAnArmedPauseArmed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("clicksToGoOn");
+    QTest::newRow("caption keeps the arming") << int(TextKind::Caption) << 1;
+    QTest::newRow("plain disarms") << int(TextKind::Plain) << 2;
+}
+
+void RunnerTest::captionKindLeavesAnArmedPauseArmed()
+{
+    QFETCH(int, kind);
+    QFETCH(int, clicksToGoOn);
+    Demo d(Protocol::Arming);
+    d.runner.setRunFlag(1);
+    d.runner.runClick();
+    d.settle();
+    d.runner.runClick();   // arms the pause after the intro
+    QCOMPARE(d.runner.runFlag(), 1);
+    d.runner.hold();
+    d.caption.clear();
+    d.runner.afterExplanation(static_cast<TextKind>(kind));
+    d.runner.release();
+    QCOMPARE(d.caption, QStringLiteral("&Weiter"));
+    for (int click = 1; click <= clicksToGoOn; ++click) {
+        QCOMPARE(d.last(), QStringLiteral("intro"));
+        d.runner.runClick();
+        d.scheduler.runNext();
+    }
+    QCOMPARE(d.last(), QStringLiteral("frame 1"));
 }
 
 void RunnerTest::holdStopsEveryStepUntilRelease()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mirror_strips.h"
+
+#include <optional>
+#include <vector>
+
+// The strips of the foil to keep for the experiment, as runs of neighbouring strips marked
+// "up", listed from the foil's right end (x = 0) to the left as the experimenter cuts them.
+namespace refl {
+
+struct KeptRange {
+    int right = 0;                // x of the run's right end, mm
+    std::optional<int> left;      // x of its left end; none when the run reaches the first strip
+};
+
+std::vector<KeptRange> keptRanges(const StripMarks& marks);
+
+}  // namespace refl
