@@ -22,9 +22,9 @@ void PictureScaleTest::unitLandsOnItsDevicePixels_data()
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QPoint>("device");
     QTest::addColumn<QSizeF>("extent");
-    // 6090 x 5145 twips: 107.4 x 90.8 mm, 406 x 343 pixels.
-    QTest::newRow("mm origin") << true << QPointF(0, 0) << QPoint(0, 0) << QSizeF(107.44, 90.77);
-    QTest::newRow("mm 65,45") << true << QPointF(65, 45) << QPoint(246, 170) << QSizeF(107.44, 90.77);
+    // 6090 x 5145 twips: 107.42 x 90.75 mm, 406 x 343 pixels.
+    QTest::newRow("mm origin") << true << QPointF(0, 0) << QPoint(0, 0) << QSizeF(107.42, 90.75);
+    QTest::newRow("mm 65,45") << true << QPointF(65, 45) << QPoint(246, 170) << QSizeF(107.42, 90.75);
     QTest::newRow("pixel 180,240") << false << QPointF(180, 240) << QPoint(180, 240) << QSizeF(406, 343);
 }
 
