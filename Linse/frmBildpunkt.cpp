@@ -44,10 +44,9 @@ DemoSetup bildpunktSetup()
             button("cmdZeiger", 9585, 6885, 1230, 510, "Spirale ein").pt(9.75).hidden(),
             picture_scale::inMillimetres(pictureBox("Pic2", 4455, 1350, 6450, 6090).background(Qt::white).pt(9.75))
                 .hidden(),
-            textBox("txt1", 480, 480, 2745, 735, " ").borderless().foreground(kRed).pt(12).bold().background(Qt::white)
-                .hidden(),
-            textBox("txt2", 7080, 420, 2535, 1575, " ").borderless().foreground(kRed).pt(12).bold().background(Qt::white)
-                .hidden(),
+            // Locked borderless multi-line text boxes: wrapped at word boundaries, as labels are.
+            label("txt1", 480, 480, 2745, 735, " ").foreground(kRed).pt(12).bold().background(Qt::white).hidden(),
+            label("txt2", 7080, 420, 2535, 1575, " ").foreground(kRed).pt(12).bold().background(Qt::white).hidden(),
         }};
     s.scale = {17.76563, 21.4875};
     s.fontPoints = 13.5;
@@ -170,8 +169,8 @@ void frmBildpunkt::acceptSource(QPointF at)
     prompt("txt2")->setText(QStringLiteral("Zielpunkt anklicken im blauen Rechteck, es muss nicht der Bildpunkt sein."));
     prompt("txt2")->show();
     stage_ = TargetWanted;
-    s.drawStyle = DrawStyle::Dot;
     s.box({5, 10}, {sourceAreaRight(), 330}, s.backColor());
+    s.drawStyle = DrawStyle::Dot;
     s.box({350, 10}, {620, 330}, kMarkBlue);
     s.drawStyle = DrawStyle::Solid;
 }
@@ -350,18 +349,14 @@ void frmBildpunkt::prepareComputation()
     const Vec z{target_.x() - lensX, axisY - target_.y()};
     model_.emplace(n_, lambda_, q, z);
 
-    s.drawStyle = DrawStyle::Dot;
     s.box({250, 10}, {620, 330}, s.backColor());
-    s.drawStyle = DrawStyle::Solid;
     s.circle(target_, 4, kBlue);
     prompt("txt1")->hide();
     s.circle(source_, 3, s.foreColor);
     s.circle(target_, 2, s.foreColor);
     s.printAt(source_.x(), source_.y() + 15, QStringLiteral("Quelle Q"));
     s.printAt(target_.x(), target_.y() + 15, QStringLiteral("Ziel Z"));
-    s.drawStyle = DrawStyle::Dot;
     s.box({5, 10}, {sourceAreaRight(), 330}, s.backColor());
-    s.drawStyle = DrawStyle::Solid;
     prompt("txt2")->hide();
     s.foreColor = kGreen;
     s.printAt(10, 335, QStringLiteral("Laufzeiten"));
