@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace linse {
 
@@ -113,6 +114,8 @@ frmBildpunkt::frmBildpunkt(Program& program) : SteppedWindow(program, bildpunktS
     controls().pictureBox(QStringLiteral("Pic2"))->setFontSize(9.75);
     connect(&surface(), &Surface::mouseReleased, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF position) { releaseOnSurface(position); });
+    // A click on the window only brings it back to the middle of the screen.
+    connect(&surface(), &Surface::clicked, this, [this] { centre(); });
 }
 
 QPointF frmBildpunkt::imagePoint() const
@@ -189,6 +192,34 @@ Script frmBildpunkt::script()
     Runner& run = runner();
     Surface& s = surface();
     QPushButton* runButton = button("cmdStart");
+    if (std::exchange(spiralWanted_, false)) {
+        // The spiral's segments, one per frame; meanwhile its button waits.
+        Surface& pic = *controls().pictureBox(QStringLiteral("Pic2"));
+        QPushButton* spiralButton = button("cmdZeiger");
+        spiralButton->setEnabled(false);
+        const Vec first = spiral_.front(), last = spiral_.back();
+        const double dx = 65 - (first.x + last.x) / 2, y0 = (first.y + last.y) / 2 + 50;
+        const auto mm = [dx, y0](Vec p) { return QPointF(p.x + dx, y0 - p.y); };
+        pic.drawWidth = 1;
+        QPointF from = mm({});
+        for (const Vec& p : spiral_) {
+            pic.line(from, mm(p), kPointerRed);
+            from = mm(p);
+            co_await run.pacedFrame(stage_);
+        }
+        pic.drawWidth = 2;
+        pic.circle(mm(last), 2, kBlue);
+        pic.line(mm({}), mm(last), kBlue);
+        pic.foreColor = Qt::black;
+        pic.printAt(5, 5, QStringLiteral("Zeigerlänge (blau): "));
+        pic.printAt(45, 5, NumberText::format(spiralLength_, QStringLiteral("000")));
+        pic.printAt(mm(first).x(), mm(first).y(), QStringLiteral("Anfang"));
+        pic.printAt(mm(last).x() + 5, mm(last).y(), QStringLiteral("Ende"));
+        if (spiralLength_ > 100)
+            pic.printAt(5, 10, QStringLiteral("Zeiger verlängert: "));
+        spiralButton->setEnabled(true);
+        co_return;
+    }
     for (;;) {
         switch (stage_) {
         case Start: {
@@ -404,33 +435,16 @@ void frmBildpunkt::toggleSpiral()
     }
     pic->show();
     button("cmdZeiger")->setText(QStringLiteral("Spirale aus"));
-    drawSpiral();
+    startSpiral();
 }
 
-void frmBildpunkt::drawSpiral()
+void frmBildpunkt::startSpiral()
 {
-    if (spiral_.empty())
+    if (spiral_.empty() || passRunning())
         return;
-    Surface& pic = *controls().pictureBox(QStringLiteral("Pic2"));
-    const Vec first = spiral_.front(), last = spiral_.back();
-    const double dx = 65 - (first.x + last.x) / 2, y0 = (first.y + last.y) / 2 + 50;
-    const auto mm = [&](Vec p) { return QPointF(p.x + dx, y0 - p.y); };
-    pic.drawWidth = 1;
-    QPointF from = mm({});
-    for (const Vec& p : spiral_) {
-        pic.line(from, mm(p), kPointerRed);
-        from = mm(p);
-    }
-    pic.drawWidth = 2;
-    pic.circle(mm(last), 2, kBlue);
-    pic.line(mm({}), mm(last), kBlue);
-    pic.foreColor = Qt::black;
-    pic.printAt(5, 5, QStringLiteral("Zeigerlänge (blau): "));
-    pic.printAt(45, 5, NumberText::format(spiralLength_, QStringLiteral("000")));
-    pic.printAt(mm(first).x(), mm(first).y(), QStringLiteral("Anfang"));
-    pic.printAt(mm(last).x() + 5, mm(last).y(), QStringLiteral("Ende"));
-    if (spiralLength_ > 100)
-        pic.printAt(5, 10, QStringLiteral("Zeiger verlängert: "));
+    spiralWanted_ = true;
+    runner().setRunFlag(0);
+    runner().runClick();
 }
 
 }  // namespace linse

@@ -10,7 +10,8 @@ namespace linse {
 // Demonstration 10b: a converging lens of chosen index images a clicked source Q into B.
 // 173 paths through the lens to a clicked target Z give phasors, run-time and path-length
 // bars and, on the spiral button, the Cornu spiral: straight when Z lies at B, wound up
-// elsewhere. One path per frame; the again button starts afresh.
+// elsewhere. One path per frame, and one spiral segment per frame; the again button starts
+// afresh.
 class frmBildpunkt : public SteppedWindow {
     Q_OBJECT
 public:
@@ -52,7 +53,7 @@ private:
     void acceptTarget(QPointF at);
     void prepareComputation();
     void drawPath(int j, const ImagePoint::Path& path, double firstPhaseCount);
-    void drawSpiral();
+    void startSpiral();
     shell::WrapLabel* prompt(const char* name) { return controls().label(QString::fromLatin1(name)); }
 
     double n_ = 1.8;
@@ -67,6 +68,7 @@ private:
     int spiralClicks_ = 0;
     int beeps_ = 0;
     bool again_ = false;
+    bool spiralWanted_ = false;   // the next pass draws the spiral, a segment per frame
 };
 
 }  // namespace linse

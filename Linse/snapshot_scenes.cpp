@@ -52,8 +52,10 @@ QImage imagePoint(QPointF target, bool spiral)
         w->releaseOnSurface(target);
         run.settle();
     }
-    if (spiral)
+    if (spiral) {
         w->button("cmdZeiger")->click();
+        run.settle();
+    }
     return grab(w);
 }
 

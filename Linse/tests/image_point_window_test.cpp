@@ -140,9 +140,24 @@ void ImagePointWindowTest::targetOnTheImagePointGivesAStraightSpiral()
     QCOMPARE(atImage->pathsDone(), 173);
     QVERIFY(atImage->button("cmdZeiger")->isVisible());
     const double straight = atImage->spiralLength();
+    // The spiral is drawn a segment per frame; its button waits until it stands.
     atImage->button("cmdZeiger")->click();
-    QVERIFY(atImage->controls().pictureBox("Pic2")->isVisible());
+    shell::Surface* pic = atImage->controls().pictureBox("Pic2");
+    QVERIFY(pic->isVisible());
     QCOMPARE(atImage->button("cmdZeiger")->text(), QStringLiteral("Spirale aus"));
+    QVERIFY(!atImage->button("cmdZeiger")->isEnabled());
+    run.settle();
+    QVERIFY(atImage->button("cmdZeiger")->isEnabled());
+    // The blue resultant runs from the origin to the last point, drawn over the red spiral.
+    const QPointF middle = [&] {
+        const std::vector<linse::Vec>& s = atImage->spiralPoints();
+        const QPointF origin(65 - (s.front().x + s.back().x) / 2, (s.front().y + s.back().y) / 2 + 50);
+        return origin + QPointF(s.back().x / 2, -s.back().y / 2);
+    }();
+    QCOMPARE(pic->pixelAt(middle), QColor(0, 0, 255));
+    atImage->button("cmdZeiger")->click();
+    QVERIFY(pic->isHidden());
+    QCOMPARE(atImage->button("cmdZeiger")->text(), QStringLiteral("Spirale ein"));
     atImage->pressRun();
     run.settle();
     QVERIFY(atImage->button("cmdStart")->isHidden());
