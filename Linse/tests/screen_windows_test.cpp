@@ -18,6 +18,7 @@ private slots:
     void smallOpeningScansWithNineteenSamples();
     void cancelledInputsWaitForTheNextClick();
     void clickDuringTheScanIsIgnored();
+    void leavingDuringTheScanEndsIt();
     void chainsOfSeveralClicksStayTogether();
     void clickLeftOfTheProfileReturnsToTheOpeningPicture();
     void pointsOnTheAxisGiveTwoIdenticalStackedProfiles();
@@ -144,6 +145,26 @@ void ScreenWindowsTest::clickDuringTheScanIsIgnored()
     QCOMPARE(w->stage(), frmBeug::Scanned);
     QCOMPARE(w->rowsScanned(), 325);
     QCOMPARE(w->screenDistance(), 300);
+}
+
+void ScreenWindowsTest::leavingDuringTheScanEndsIt()
+{
+    Run run;
+    frmBeug* w = run.menu()->openScreenImage();
+    run.settle();
+    w->pressSurface({620, 340});
+    run.settle();
+    run.answer("2");
+    shell::InputBox::current()->answer("100");
+    for (int i = 0; i < 50; ++i)
+        run.step();
+    QVERIFY(w->rowsScanned() > 0 && w->rowsScanned() < 325);
+    QPointer<frmBeug> guard(w);
+    w->close();   // the window manager's close runs the menu button's steps
+    run.settle();
+    QVERIFY(!guard);
+    QCOMPARE(shell::Script::passesAlive(), 0);
+    QVERIFY(run.headless.program.subMenu()->isVisible());
 }
 
 void ScreenWindowsTest::chainsOfSeveralClicksStayTogether()
