@@ -24,7 +24,7 @@ std::pair<int, int> ScreenProfile::sampleRange(double openingPercent)
 {
     const int samples = static_cast<int>(2 * ThickLens::halfHeight());
     const double half = std::nearbyint(samples / 2.0);
-    // Rounded to the even neighbour at halves, as the integer conversion of the lesson did.
+    // Halves go to the even neighbour: 50 % takes the samples 44 ... 130.
     return {static_cast<int>(std::nearbyint(half - openingPercent * half / 100)),
             static_cast<int>(std::nearbyint(half + openingPercent * half / 100))};
 }

@@ -20,7 +20,7 @@ public:
     static bool acceptsWavelength(double lambda) { return lambda >= 0.1 && lambda <= 30; }
 
     // Demonstration 10c's object point O = (-300, 60) and the image distance of its sharp image,
-    // with the focal length R / (2 (n - 1)) - 5 that the lesson fixed.
+    // with the focal length R / (2 (n - 1)) - 5 that the demonstration fixes.
     static constexpr Vec fixedObject{-objectDistance, 60};
     static double sharpImageDistance();
 
