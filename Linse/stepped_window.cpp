@@ -10,7 +10,7 @@ SteppedWindow::SteppedWindow(Program& program, const DemoSetup& setup) : DemoWin
 {
     disconnect(&runner(), &Runner::captionChanged, button("cmdStart"), nullptr);
     // The text button's window is made by the base's handler, connected before this one.
-    if (QPushButton* text = button("cmdText"))
+    if (QPushButton* text = button(setup.textButton))
         connect(text, &QPushButton::clicked, this, [this] {
             const auto windows = findChildren<ExplanationWindow*>(Qt::FindDirectChildrenOnly);
             if (!windows.isEmpty())

@@ -20,6 +20,7 @@ private slots:
     void releaseDuringTheComputationDoesNotNestAPass();
     void againDuringTheComputationStartsAfresh();
     void leavingDuringTheComputationEndsIt();
+    void textButtonSetsTheRunCaption();
 };
 
 namespace {
@@ -215,6 +216,23 @@ void ImagePointWindowTest::leavingDuringTheComputationEndsIt()
     QVERIFY(!guard);
     QCOMPARE(shell::Script::passesAlive(), 0);
     QVERIFY(run.headless.program.subMenu()->isVisible());
+}
+
+void ImagePointWindowTest::textButtonSetsTheRunCaption()
+{
+    Run run;
+    frmBildpunkt* w = withSource(run);
+    QVERIFY(w->button("cmdStart")->text() != QStringLiteral("&Weiter"));
+    w->button("cmdtext")->click();
+    QWidget* text = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmtxtB") && top->isVisible())
+            text = top;
+    QVERIFY(text);
+    text->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    run.settle();
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
+    QCOMPARE(w->stage(), frmBildpunkt::TargetWanted);
 }
 
 QTEST_MAIN(ImagePointWindowTest)
