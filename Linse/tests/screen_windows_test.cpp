@@ -118,7 +118,13 @@ void ScreenWindowsTest::cancelledInputsWaitForTheNextClick()
     QCOMPARE(w->stage(), frmBeug::ScreenChosen);
     w->pressSurface({100, 100});
     run.settle();
+    for (const char* hostile : {"zwei", "1e999", "30.5", "0,5"}) {
+        run.answer(hostile);
+        QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Wellenlänge Lambda "));
+    }
     run.answer("5");
+    run.answer("9.99");
+    QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Blendenöffnung in % "));
     run.answer("50");
     QCOMPARE(w->stage(), frmBeug::Scanned);
     QCOMPARE(w->screenDistance(), 180);
