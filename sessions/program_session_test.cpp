@@ -82,9 +82,11 @@ QPushButton* visibleButton(QWidget* window, std::initializer_list<const char*> n
 {
     if (!window)
         return nullptr;
+    // The windows spell their names as they were designed ("cmdText", "cmdtext").
     for (const char* name : names)
-        if (auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name)); b && b->isVisible() && b->isEnabled())
-            return b;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0 && b->isVisible() && b->isEnabled())
+                return b;
     return nullptr;
 }
 
@@ -199,7 +201,7 @@ void ProgramSessionTest::everyDemonstration()
         answerBoxes(run.program(), window, quits);
         QVERIFY(window && window->isVisible());
 
-        if (QPushButton* text = visibleButton(window, {"cmdText"})) {
+        if (QPushButton* text = visibleButton(window, {"cmdText", "cmdtxt"})) {
             QTest::mouseClick(text, Qt::LeftButton);
             settle(50);
             auto* explanation = qobject_cast<ExplanationWindow*>(QApplication::activeModalWidget());
@@ -310,7 +312,7 @@ void ProgramSessionTest::windowsDieWithTheirProgram()
             QTest::mouseClick(demonstrationButtons(menu).front(), Qt::LeftButton);
             settle(100);
             window = demonstrationWindow(run.program());
-            if (QPushButton* text = visibleButton(window, {"cmdText"})) {
+            if (QPushButton* text = visibleButton(window, {"cmdText", "cmdtxt"})) {
                 QTest::mouseClick(text, Qt::LeftButton);
                 explanation = QApplication::activeModalWidget();
             }
