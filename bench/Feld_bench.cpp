@@ -1,9 +1,10 @@
-// Cost of the wave-field demonstrations: the models alone, and whole frames of 7b and 7c from
-// one frame checkpoint to the next with the window's paint, run headless and without the
-// frame delay.
+// Cost of the wave-field demonstrations: the models alone, and whole frames of 7a's phasors,
+// 7b and 7c from one frame checkpoint to the next with the window shown, Qt's paint and flush
+// included, at 100 % and 200 %, without the frame delay.
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
+#include "whole_frame.h"
 
 #include "frmBeben.h"
 #include "frmFeld.h"
@@ -61,48 +62,42 @@ BENCHMARK(latticeStep);
 
 // ----- Whole frames -----
 
-template <class Window, class Progress>
-void runFrameAndPaint(shell::HeadlessProgram& run, Window* window, Progress progress)
-{
-    const auto before = std::invoke(progress, window);
-    while (std::invoke(progress, window) == before && run.scheduler.runNext()) {
-    }
-    QCoreApplication::processEvents();   // the paint of what the frame changed
-}
 
 // 7c: a full clear, the dipole, the texts and up to about 2,000 segments; the run starts over
 // from its first frame whenever it has ended.
 void dipoleFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(feld::programSetup());
-    auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
-    feld::frmHertz* window = menu->openDipole();
-    window->pressRun();
-    long segments = 0, frames = 0;
-    for (auto _ : state) {
-        if (window->runner().state() == shell::Runner::State::Finished)
-            window->pressRun();
-        runFrameAndPaint(run, window, &feld::frmHertz::totalFrames);
-        segments += window->segmentsDrawn();
-        ++frames;
-    }
-    state.counters["segments"] = double(segments) / double(std::max(1L, frames));
-    delete window;
+    bench::measureWholeFrames<feld::frmHertz>(
+        state, feld::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
+             feld::frmHertz* window = menu->openDipole();
+             window->pressRun();
+             return window;
+         },
+         [](feld::frmHertz* w) { return long(w->totalFrames()); }},
+        {[](feld::frmHertz* w) {
+             if (w->runner().state() == shell::Runner::State::Finished)
+                 w->pressRun();
+         },
+         {}});
 }
-BENCHMARK(dipoleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dipoleFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
-// 7b: the lattice step, 121 particles and 220 bonds wiped and drawn.
+// 7b: the 121 points of the lattice wiped and drawn.
 void quakeFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(feld::programSetup());
-    auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
-    feld::frmBeben* window = menu->openEarthquake();
-    window->pressRun();
-    for (auto _ : state)
-        runFrameAndPaint(run, window, [](const feld::frmBeben* w) { return w->lattice().steps(); });
-    delete window;
+    bench::measureWholeFrames<feld::frmBeben>(
+        state, feld::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
+             feld::frmBeben* window = menu->openEarthquake();
+             window->pressRun();
+             return window;
+         },
+         [](feld::frmBeben* w) { return long(w->lattice().steps()); }});
 }
-BENCHMARK(quakeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(quakeFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 7a, the user's wait for the field picture: from the second click to the last column, with
 // the paint after every slice of columns, at the incoherent preset.
@@ -137,25 +132,24 @@ BENCHMARK(soundFieldPicture)->Unit(benchmark::kMillisecond)->Iterations(5);
 // 7a: one frame of the turning phasors, eight lines and circles wiped and drawn.
 void phasorFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(feld::programSetup());
-    auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
-    feld::frmFeld* window = menu->openSoundField();
-    window->pressRun();
-    run.settle(50);
-    for (const char* answer : {"100", "10", "10", ".5"}) {
-        shell::InputBox::current()->answer(QString::fromLatin1(answer));
-        run.settle(50);
-    }
-    for (auto _ : state) {
-        if (window->phasorFrames() >= 200) {
-            state.SkipWithError("the phasors stopped before the measurement ended");
-            break;
-        }
-        runFrameAndPaint(run, window, &feld::frmFeld::phasorFrames);
-    }
-    delete window;
+    bench::measureWholeFrames<feld::frmFeld>(
+        state, feld::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<feld::frmFeld0*>(run.program.showSubMenu());
+             feld::frmFeld* window = menu->openSoundField();
+             window->pressRun();
+             run.settle(50);
+             for (const char* answer : {"100", "10", "10", ".5"}) {
+                 shell::InputBox::current()->answer(QString::fromLatin1(answer));
+                 run.settle(50);
+             }
+             return window;
+         },
+         [](feld::frmFeld* w) { return long(w->phasorFrames()); }},
+        // After 200 frames the phasors stop and the window goes on towards the field picture.
+        {{}, [](feld::frmFeld* w) { return w->phasorFrames() >= 199; }});
 }
-BENCHMARK(phasorFrame)->Unit(benchmark::kMicrosecond)->Iterations(150);
+BENCHMARK(phasorFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 void startToVisibleSubMenu(benchmark::State& state)
 {

@@ -1,8 +1,10 @@
 // Cost of the Fourier demonstrations as a user waits for it: whole frames of the vibrations
-// of 5b and 5c, and the analysis click of 5d, each with Qt's paint of the window included.
+// of 5b and 5c with the window shown at 100 % and 200 %, and the analysis click of 5d, each
+// with Qt's paint of the window included.
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
+#include "whole_frame.h"
 
 #include "frmFour1.h"
 #include "frmFour2.h"
@@ -41,48 +43,47 @@ void moveOver(shell::Surface& s, QPointF logical, bool held)
     QCoreApplication::sendEvent(&s, &move);
 }
 
-// One frame from checkpoint to checkpoint, then the paint it caused.
-void runFrame(shell::HeadlessProgram& run, fourier::FourierWindow* window)
-{
-    const long before = window->framesDrawn();
-    while (window->framesDrawn() == before && run.scheduler.runNext()) {
-    }
-    QCoreApplication::processEvents();
-}
+long framesOf(fourier::FourierWindow* w) { return w->framesDrawn(); }
 
 // 5b: 101 points of the string wiped and drawn, each the sum of ten modes.
 void chosenHarmonicsVibrationFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(fourier::programSetup());
-    fourier::frmFour4* window = subMenu(run)->openChosenHarmonics();
-    run.settle();
-    for (int n = 1; n <= 10; ++n)
-        moveOver(window->surface(), {std::clamp(fourier::frmFour4::stripeX(n), 477.0, 608.0), fourier::frmFour4::heightFor(0.2 / n)}, true);
-    for (int click = 0; click < 34; ++click)   // to the running vibration
-        clickRun(run, window);
-    for (auto _ : state)
-        runFrame(run, window);
-    delete window;
+    bench::measureWholeFrames<fourier::FourierWindow>(
+        state, fourier::programSetup,
+        {[](shell::HeadlessProgram& run) -> fourier::FourierWindow* {
+             fourier::frmFour4* window = subMenu(run)->openChosenHarmonics();
+             run.settle();
+             for (int n = 1; n <= 10; ++n)
+                 moveOver(window->surface(),
+                          {std::clamp(fourier::frmFour4::stripeX(n), 477.0, 608.0), fourier::frmFour4::heightFor(0.2 / n)},
+                          true);
+             for (int click = 0; click < 34; ++click)   // to the running vibration
+                 clickRun(run, window);
+             return window;
+         },
+         framesOf});
 }
-BENCHMARK(chosenHarmonicsVibrationFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(chosenHarmonicsVibrationFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 5c with Z = 40 and the full band: 51 points, each the sum of 40 modes.
 void stringVibrationFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(fourier::programSetup());
-    fourier::frmFour2* window = subMenu(run)->openString();
-    run.settle();
-    for (const char* answer : {"g", "10", "40", "1", "40", "z"}) {
-        shell::InputBox::current()->answer(QString::fromLatin1(answer));
-        run.settle();
-    }
-    clickRun(run, window);   // the string at rest
-    clickRun(run, window);   // the vibration runs
-    for (auto _ : state)
-        runFrame(run, window);
-    delete window;
+    bench::measureWholeFrames<fourier::FourierWindow>(
+        state, fourier::programSetup,
+        {[](shell::HeadlessProgram& run) -> fourier::FourierWindow* {
+             fourier::frmFour2* window = subMenu(run)->openString();
+             run.settle();
+             for (const char* answer : {"g", "10", "40", "1", "40", "z"}) {
+                 shell::InputBox::current()->answer(QString::fromLatin1(answer));
+                 run.settle();
+             }
+             clickRun(run, window);   // the string at rest
+             clickRun(run, window);   // the vibration runs
+             return window;
+         },
+         framesOf});
 }
-BENCHMARK(stringVibrationFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stringVibrationFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 5d: the second click of "Analyse" on a curve drawn across the field: 60 + 60 sums over
 // 116 columns, 113 syntheses of 121 terms, the bars, circles and texts, and the paint.

@@ -1,8 +1,10 @@
 // Cost of the wave machine: the chain models alone, whole frames of 4a, 4b, 4c and 4d run
-// headless (compute, drawing and Qt's paint, without the frame delay), and the start.
+// with the window shown (compute, drawing, Qt's paint and flush, without the frame delay) at
+// 100 % and 200 %, and the start.
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
+#include "whole_frame.h"
 
 #include "frmDauer.h"
 #include "frmWelle1.h"
@@ -33,94 +35,97 @@ BENCHMARK(chainStep101);
 
 // ----- Whole frames -----
 
-template <class Window>
-void runFrame(shell::HeadlessProgram& run, Window* window)
-{
-    const int before = window->framesComputed();
-    while (window->framesComputed() == before && run.scheduler.runNext()) {
-    }
-    // What the screen shows of it: the paint of the window.
-    window->repaint();
-}
-
 welle::frmWelle1* subMenu(shell::HeadlessProgram& run)
 {
     return qobject_cast<welle::frmWelle1*>(run.program.showSubMenu());
 }
 
+template <class Window>
+long framesOf(Window* w)
+{
+    return w->framesComputed();
+}
+
+// A new pulse as soon as the last has run, as a class keeps clicking.
+template <class Window>
+bench::FrameHooks<Window> pulseAfterPulse()
+{
+    return {[](Window* w) {
+                if (!w->pulse()->busy())
+                    w->controls().button("cmdImpuls")->click();
+            },
+            {}};
+}
+
 // 4a with a crest under way: 101 points wiped and drawn, every twentieth frame the tidy.
 void pulsesFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(welle::programSetup());
-    welle::frmWelle3* w = subMenu(run)->openPulses();
-    for (auto _ : state) {
-        if (!w->pulse()->busy())
-            w->controls().button("cmdImpuls")->click();
-        runFrame(run, w);
-    }
-    delete w;
+    bench::measureWholeFrames<welle::frmWelle3>(
+        state, welle::programSetup,
+        {[](shell::HeadlessProgram& run) { return subMenu(run)->openPulses(); }, framesOf<welle::frmWelle3>},
+        pulseAfterPulse<welle::frmWelle3>());
 }
-BENCHMARK(pulsesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pulsesFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 4a in single steps: the velocity bars as well (one click, one frame).
 void pulsesSingleStep(benchmark::State& state)
 {
-    shell::HeadlessProgram run(welle::programSetup());
-    welle::frmWelle3* w = subMenu(run)->openPulses();
-    w->controls().button("cmdTal")->click();
-    w->controls().option("Option1")->click();
-    run.settle(100);
-    for (auto _ : state) {
-        w->controls().button("cmdStart")->click();
-        run.settle(100);
-        w->repaint();
-    }
-    delete w;
+    bench::measureWholeFrames<welle::frmWelle3>(
+        state, welle::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             welle::frmWelle3* w = subMenu(run)->openPulses();
+             w->controls().button("cmdTal")->click();
+             w->controls().option("Option1")->click();
+             run.settle(100);
+             return w;
+         },
+         framesOf<welle::frmWelle3>},
+        {[](welle::frmWelle3* w) { w->controls().button("cmdStart")->click(); }, {}});
 }
-BENCHMARK(pulsesSingleStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pulsesSingleStep)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 4b at 20 Hz, rope force 100 N, missing end: 51 points of radius 4 and the band.
 void continuousFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(welle::programSetup());
-    welle::frmDauer* w = subMenu(run)->openContinuous();
-    shell::InputBox::current()->answer(QStringLiteral("100"));
-    for (auto _ : state)
-        runFrame(run, w);
-    delete w;
+    bench::measureWholeFrames<welle::frmDauer>(
+        state, welle::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             welle::frmDauer* w = subMenu(run)->openContinuous();
+             shell::InputBox::current()->answer(QStringLiteral("100"));
+             return w;
+         },
+         framesOf<welle::frmDauer>});
 }
-BENCHMARK(continuousFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(continuousFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 4c with the start-up's ratio and a crest every time the last has run.
 void densityJumpFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(welle::programSetup());
-    welle::frmWelle9* w = subMenu(run)->openDensityJump();
-    for (auto _ : state) {
-        if (!w->pulse()->busy())
-            w->controls().button("cmdImpuls")->click();
-        runFrame(run, w);
-    }
-    delete w;
+    bench::measureWholeFrames<welle::frmWelle9>(
+        state, welle::programSetup,
+        {[](shell::HeadlessProgram& run) { return subMenu(run)->openDensityJump(); }, framesOf<welle::frmWelle9>},
+        pulseAfterPulse<welle::frmWelle9>());
 }
-BENCHMARK(densityJumpFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(densityJumpFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 // 4d plucked in the middle.
 void stringFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(welle::programSetup());
-    welle::frmWelle4* w = subMenu(run)->openString();
-    run.settle(1000);
-    shell::InputBox::current()->answer(QStringLiteral("g"));
-    run.settle(1000);
-    shell::InputBox::current()->answer(QStringLiteral("1"));
-    run.settle(1000);
-    w->controls().button("cmdStart")->click();
-    for (auto _ : state)
-        runFrame(run, w);
-    delete w;
+    bench::measureWholeFrames<welle::frmWelle4>(
+        state, welle::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             welle::frmWelle4* w = subMenu(run)->openString();
+             run.settle(1000);
+             shell::InputBox::current()->answer(QStringLiteral("g"));
+             run.settle(1000);
+             shell::InputBox::current()->answer(QStringLiteral("1"));
+             run.settle(1000);
+             w->controls().button("cmdStart")->click();
+             return w;
+         },
+         framesOf<welle::frmWelle4>});
 }
-BENCHMARK(stringFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stringFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 void startToVisibleSubMenu(benchmark::State& state) { measureStartToVisibleSubMenu(state, welle::programSetup); }
 BENCHMARK(startToVisibleSubMenu)->Unit(benchmark::kMillisecond);

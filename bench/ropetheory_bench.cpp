@@ -1,10 +1,11 @@
 // Cost of the rope demonstrations: the model's step alone, and whole steps of 6a and 6b from
-// one frame checkpoint to the next with the window's paint, run headless and without the
-// frame delay. A step must stay well below the shortest period the windows allow (8 ms in
+// one frame checkpoint to the next with the window shown, Qt's paint and flush included, at
+// 100 % and 200 %, without the frame delay. A step must stay well below the shortest period the windows allow (8 ms in
 // 6a, 10 ms in 6b).
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
+#include "whole_frame.h"
 
 #include "frmWelle1.h"
 #include "frmWelle5.h"
@@ -48,15 +49,6 @@ BENCHMARK(drivenRopeFrame);
 
 // ----- Whole steps -----
 
-template <class Window>
-void runStepAndPaint(shell::HeadlessProgram& run, Window* window)
-{
-    const long before = window->stepsDrawn();
-    while (window->stepsDrawn() == before && run.scheduler.runNext()) {
-    }
-    QCoreApplication::processEvents();   // the paint of what the step changed
-}
-
 void answer(shell::HeadlessProgram& run, const QStringList& answers)
 {
     for (const QString& a : answers) {
@@ -65,49 +57,63 @@ void answer(shell::HeadlessProgram& run, const QStringList& answers)
     }
 }
 
+template <class Window>
+long stepsOf(Window* w)
+{
+    return w->stepsDrawn();
+}
+
 // 6a, continuous: 101 points wiped and drawn, the clock, a redraw of the texts every 20th
-// step; a crest always under way. Single step (range 1): the 100 velocity lines too.
+// step; a crest always under way. Single step (second argument 1): the 100 velocity lines too.
 void pulseStep(benchmark::State& state)
 {
-    shell::HeadlessProgram run(ropetheory::programSetup());
-    auto* menu = qobject_cast<ropetheory::frmWelle1*>(run.program.showSubMenu());
-    ropetheory::frmWelle5* window = menu->openRunningPulses();
-    run.settle(100);
-    window->pressRun();
-    run.settle(100);
-    answer(run, {"100", "0", "100"});
-    const bool single = state.range(0) == 1;
-    if (single) {
-        window->controls().option("Option2")->setChecked(true);
-        run.settle(100);
-    }
-    QPushButton* crest = window->controls().button("cmdImpuls");
-    for (auto _ : state) {
-        if (crest->isEnabled())
-            crest->click();
-        if (single)
-            window->pressRun();
-        runStepAndPaint(run, window);
-    }
-    delete window;
+    const bool single = state.range(1) == 1;
+    bench::measureWholeFrames<ropetheory::frmWelle5>(
+        state, ropetheory::programSetup,
+        {[single](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<ropetheory::frmWelle1*>(run.program.showSubMenu());
+             ropetheory::frmWelle5* window = menu->openRunningPulses();
+             run.settle(100);
+             window->pressRun();
+             run.settle(100);
+             answer(run, {"100", "0", "100"});
+             if (single) {
+                 window->controls().option("Option2")->setChecked(true);
+                 run.settle(100);
+             }
+             return window;
+         },
+         stepsOf<ropetheory::frmWelle5>},
+        {[single](ropetheory::frmWelle5* window) {
+             if (QPushButton* crest = window->controls().button("cmdImpuls"); crest->isEnabled())
+                 crest->click();
+             if (single)
+                 window->pressRun();
+         },
+         {}});
 }
-BENCHMARK(pulseStep)->Arg(0)->Arg(1)->ArgName("single")->Unit(benchmark::kMicrosecond);
+BENCHMARK(pulseStep)
+    ->ArgsProduct({{100, 200}, {0, 1}})
+    ->ArgNames({"zoom", "single"})
+    ->Unit(benchmark::kMicrosecond);
 
 // 6b at 10 Hz with the missing end: 51 points, the exciter's band and the damper slider's
 // texts every 30th frame.
 void standingFrame(benchmark::State& state)
 {
-    shell::HeadlessProgram run(ropetheory::programSetup());
-    auto* menu = qobject_cast<ropetheory::frmWelle1*>(run.program.showSubMenu());
-    ropetheory::frmWelle7* window = menu->openStandingWaves();
-    run.settle(100);
-    answer(run, {"100", "0"});
-    window->controls().scrollBar("hsbOM")->setValue(200);
-    for (auto _ : state)
-        runStepAndPaint(run, window);
-    delete window;
+    bench::measureWholeFrames<ropetheory::frmWelle7>(
+        state, ropetheory::programSetup,
+        {[](shell::HeadlessProgram& run) {
+             auto* menu = qobject_cast<ropetheory::frmWelle1*>(run.program.showSubMenu());
+             ropetheory::frmWelle7* window = menu->openStandingWaves();
+             run.settle(100);
+             answer(run, {"100", "0"});
+             window->controls().scrollBar("hsbOM")->setValue(200);
+             return window;
+         },
+         stepsOf<ropetheory::frmWelle7>});
 }
-BENCHMARK(standingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(standingFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 void startToVisibleSubMenu(benchmark::State& state)
 {

@@ -29,6 +29,15 @@ struct Animation {
     std::function<long(Window*)> frames;
 };
 
+// What some animations need besides: a click that keeps them going (a new pulse when the last
+// has run), and the point where the animation the benchmark measures is over although the
+// window goes on with something else (the window is then opened afresh, outside the timing).
+template <class Window>
+struct FrameHooks {
+    std::function<void(Window*)> beforeFrame;
+    std::function<bool(Window*)> over;
+};
+
 namespace detail {
 
 // Counts the paint events the surfaces receive, to show that the paint is in the figure.
@@ -71,7 +80,8 @@ inline double percentile(std::vector<double> sorted, double share)
 }  // namespace detail
 
 template <class Window>
-void measureWholeFrames(benchmark::State& state, shell::ProgramSetup (*programSetup)(), Animation<Window> animation)
+void measureWholeFrames(benchmark::State& state, shell::ProgramSetup (*programSetup)(), Animation<Window> animation,
+                        FrameHooks<Window> hooks = {})
 {
     const detail::ZoomScope zoom(static_cast<double>(state.range(0)) / 100.0);
     shell::HeadlessProgram run(programSetup());
@@ -85,6 +95,10 @@ void measureWholeFrames(benchmark::State& state, shell::ProgramSetup (*programSe
     };
     // Runs the steps up to the next frame checkpoint; false when the animation has ended.
     const auto nextFrame = [&] {
+        if (hooks.over && hooks.over(window.data()))
+            return false;
+        if (hooks.beforeFrame)
+            hooks.beforeFrame(window.data());
         const long before = animation.frames(window.data());
         while (animation.frames(window.data()) == before)
             if (!run.scheduler.runNext())

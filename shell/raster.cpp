@@ -4,9 +4,51 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace shell::raster {
 namespace {
+
+// The first and last pixel of each row of a round pen of the given width, relative to its
+// top-left corner.
+using PenRows = std::vector<std::pair<int, int>>;
+
+PenRows penShape(int width)
+{
+    PenRows rows;
+    const double centre = width / 2.0, limit = centre * centre + 0.25;
+    for (int j = 0; j < width; ++j) {
+        int first = width, last = -1;
+        for (int i = 0; i < width; ++i) {
+            const double dx = i + 0.5 - centre, dy = j + 0.5 - centre;
+            if (width <= 3 || dx * dx + dy * dy <= limit) {
+                first = std::min(first, i);
+                last = std::max(last, i);
+            }
+        }
+        rows.emplace_back(first, last);
+    }
+    return rows;
+}
+
+const PenRows& penRows(int width)
+{
+    // Widths beyond the table are made once per call, which a line of them amortises poorly
+    // but correctly; no pen of the suite comes near.
+    static const std::array<PenRows, 65> table = [] {
+        std::array<PenRows, 65> t;
+        for (int w = 0; w < 65; ++w)
+            t[static_cast<std::size_t>(w)] = penShape(w);
+        return t;
+    }();
+    if (width < 65)
+        return table[static_cast<std::size_t>(width)];
+    thread_local PenRows wide;
+    wide = penShape(width);
+    return wide;
+}
+
 
 class Pixels {
 public:
@@ -35,7 +77,8 @@ public:
             row[x] = c | 0xff000000u;
     }
 
-    // The pen: a square of 1 to 3 pixels, from 4 pixels on a disc without its corners.
+    // The pen: a square of 1 to 3 pixels, from 4 pixels on a disc without its corners. Its
+    // rows are taken from a table, so a wide pen (a zoomed line) costs a few row fills.
     void stamp(int x, int y, int width, QRgb c)
     {
         if (width <= 1) {
@@ -43,13 +86,9 @@ public:
             return;
         }
         const int lo = -(width / 2);
-        const double centre = width / 2.0, limit = centre * centre + 0.25;
+        const PenRows& rows = penRows(width);
         for (int j = 0; j < width; ++j)
-            for (int i = 0; i < width; ++i) {
-                const double dx = i + 0.5 - centre, dy = j + 0.5 - centre;
-                if (width <= 3 || dx * dx + dy * dy <= limit)
-                    set(x + lo + i, y + lo + j, c);
-            }
+            span(x + lo + rows[static_cast<std::size_t>(j)].first, x + lo + rows[static_cast<std::size_t>(j)].second, y + lo + j, c);
     }
 
 private:
