@@ -9,7 +9,30 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <vector>
+
 namespace shell {
+namespace {
+
+// The picture is a vertical gradient: every row is one colour. The colours of the rows are
+// taken from the picture stretched to a narrow strip of that many rows, the same
+// interpolation as stretching it over the whole screen, without a screen-sized image.
+std::vector<QRgb> coverRows(int rows)
+{
+    const QImage picture(QStringLiteral(":/assets/cover.png"));
+    QImage strip(64, std::max(1, rows), QImage::Format_RGB32);
+    QPainter stretch(&strip);
+    stretch.setRenderHint(QPainter::SmoothPixmapTransform);
+    stretch.drawImage(strip.rect(), picture);
+    stretch.end();
+    std::vector<QRgb> colours(static_cast<std::size_t>(std::max(0, rows)));
+    for (int y = 0; y < rows; ++y)
+        colours[static_cast<std::size_t>(y)] = strip.pixel(strip.width() / 2, y);
+    return colours;
+}
+
+}  // namespace
 
 CoverWindow::CoverWindow(QWidget* parent)
     // A tool window stays out of the task bar. It reacts to no input; it must still catch
@@ -29,10 +52,12 @@ void CoverWindow::showOverScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    // On X11 the server paints the rows itself. The toolkit then never paints the window, and
-    // so keeps no screen-sized image for it (33 MB on a 4K screen) and sends none at the start.
-    takeRowColours();
-    if (paintRowsByServer(this, rowColours_))
+    // On X11 the server paints the rows itself, one per screen pixel row. The toolkit then
+    // never paints the window, and so keeps no screen-sized image for it (33 MB on a 4K
+    // screen) and sends none at the start.
+    winId();
+    const int screenRows = qRound(height() * devicePixelRatioF());
+    if (paintRowsByServer(this, coverRows(screenRows)))
         setUpdatesEnabled(false);
     show();
 }
@@ -51,27 +76,11 @@ void CoverWindow::mousePressEvent(QMouseEvent* event)
     emit clicked();
 }
 
-// The picture is a vertical gradient: every row is one colour. The colours of the screen's rows
-// are taken once from the picture stretched to a narrow strip of the window's height, the same
-// interpolation as stretching it over the whole screen, without a screen-sized image.
-void CoverWindow::takeRowColours()
-{
-    if (rowColours_.size() == static_cast<std::size_t>(height()))
-        return;
-    const QImage picture(QStringLiteral(":/assets/cover.png"));
-    QImage strip(64, height(), QImage::Format_RGB32);
-    QPainter stretch(&strip);
-    stretch.setRenderHint(QPainter::SmoothPixmapTransform);
-    stretch.drawImage(strip.rect(), picture);
-    stretch.end();
-    rowColours_.resize(static_cast<std::size_t>(height()));
-    for (int y = 0; y < height(); ++y)
-        rowColours_[static_cast<std::size_t>(y)] = strip.pixel(strip.width() / 2, y);
-}
-
+// Where the server cannot paint the rows, one colour per row of the window, taken once.
 void CoverWindow::paintEvent(QPaintEvent* event)
 {
-    takeRowColours();
+    if (rowColours_.size() != static_cast<std::size_t>(height()))
+        rowColours_ = coverRows(height());
     QPainter p(this);
     const QRect area = event->rect();
     for (int y = area.top(); y <= area.bottom(); ++y)

@@ -25,8 +25,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void takeRowColours();
-
     std::vector<QRgb> rowColours_;   // one per row of the window
 };
 
