@@ -533,9 +533,9 @@ void Surface::paintEvent(QPaintEvent* event)
         return;
     }
     // Whole image pixels onto whole screen pixels: the copy is one to one, never resampled.
+    const auto down = [this](int v) { return static_cast<int>(std::floor(v * deviceRatio_)); };
+    const auto up = [this](int v) { return static_cast<int>(std::ceil(v * deviceRatio_)); };
     for (const QRect& r : event->region()) {
-        const auto down = [this](int v) { return static_cast<int>(std::floor(v * deviceRatio_)); };
-        const auto up = [this](int v) { return static_cast<int>(std::ceil(v * deviceRatio_)); };
         const QRect device = QRect(QPoint(down(r.left()), down(r.top())), QPoint(up(r.right() + 1) - 1, up(r.bottom() + 1) - 1))
                                  .intersected(image_.rect());
         const QRectF target(device.x() / deviceRatio_, device.y() / deviceRatio_, device.width() / deviceRatio_,

@@ -7,10 +7,11 @@
 class QWidget;
 class QWindow;
 
-// What the toolkit cannot say to an X window manager for a plain top-level window: that it has
-// a title bar but no minimise, maximise or close box, and that it belongs to another window
-// and so always stands in front of it (however the user clicks). Both are written before the
-// window is first shown; elsewhere than on X11 they do nothing.
+// What the toolkit does not do for a plain top-level window on X11. Two hints for the window
+// manager: that it has a title bar but no minimise, maximise or close box, and that it belongs
+// to another window and so always stands in front of it (however the user clicks); both are
+// written before the window is first shown. And a background the X server paints itself.
+// Elsewhere than on X11 they do nothing.
 namespace shell {
 
 void requestTitleBarOnly(QWidget* window);
