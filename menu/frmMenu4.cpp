@@ -9,12 +9,24 @@ using namespace shell;
 const std::vector<Topic>& topics()
 {
     static const std::vector<Topic> all = {
-        {"cmdSchwing", "Zeiger"}, {"cmdHuygens", "wavephasor"}, {"cmdFreq", "frequ"},
-        {"cmdWelle1", "Welle"},   {"cmdFour", "Fourier"},       {"cmdZeiger", "ropetheory"},
-        {"cmdFeld", "Feld"},      {"cmdHuy", "Huygens"},        {"cmdRefl", "refl"},
-        {"cmdLinse", "Linse"},    {"cmdBeug", "Gitter"},        {"cmdSchatt", "halb"},
-        {"cmdFerm", "Fermat"},    {"cmdmich", "Michelson"},     {"cmdKoh", "koh"},
-        {"cmdBragg", "Bragg"},    {"cmdHolo", "Holo"},          {"cmdEPR", "EPR"},
+        {"cmdSchwing", "Zeiger", "Schwingungen"},
+        {"cmdHuygens", "wavephasor", "Wellen"},
+        {"cmdFreq", "frequ", "Frequenzmessung"},
+        {"cmdWelle1", "Welle", "Seilwellen, Saiten"},
+        {"cmdFour", "Fourier", "Fourieranalyse"},
+        {"cmdZeiger", "ropetheory", "Seilwellen, theor."},
+        {"cmdFeld", "Feld", "Schall, Erdbeben, Radiowellen"},
+        {"cmdHuy", "Huygens", "Huygens-Prinzip"},
+        {"cmdRefl", "refl", "Reflexion, Spiegel"},
+        {"cmdLinse", "Linse", "Brechung, Linsen"},
+        {"cmdBeug", "Gitter", "Spalt und Gitter"},
+        {"cmdSchatt", "halb", "Schattenbildung"},
+        {"cmdFerm", "Fermat", "Fermat-Prinzip"},
+        {"cmdmich", "Michelson", "Michelson-Interferometer"},
+        {"cmdKoh", "koh", "Kohärenz"},
+        {"cmdBragg", "Bragg", "Bragg-Reflexion"},
+        {"cmdHolo", "Holo", "Holografie"},
+        {"cmdEPR", "EPR", "Polarisation, EPR"},
     };
     return all;
 }

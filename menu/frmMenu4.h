@@ -8,6 +8,7 @@ namespace menu {
 struct Topic {
     const char* button;
     const char* program;
+    const char* title;   // the topic as its button names it, for messages
 };
 const std::vector<Topic>& topics();
 

@@ -58,9 +58,8 @@ void Launcher::showMenu()
         menu_ = new frmMenu4();
         menu_->setAttribute(Qt::WA_DeleteOnClose);
         for (const Topic& topic : topics()) {
-            const QString program = QString::fromLatin1(topic.program);
             connect(menu_->button(QString::fromLatin1(topic.button)), &QPushButton::clicked, this,
-                    [this, program] { startTopic(program); });
+                    [this, &topic] { startTopic(topic); });
         }
         connect(menu_->button("cmdH"), &QPushButton::clicked, this, &Launcher::showHints);
         connect(menu_->button("cmdEnd"), &QPushButton::clicked, this, &Launcher::end);
@@ -99,15 +98,15 @@ void Launcher::backToMenu()
     }
 }
 
-void Launcher::startTopic(const QString& program)
+void Launcher::startTopic(const Topic& topic)
 {
-    if (starter_.start(program, {QStringLiteral("--zoom"), zoom_.argument()}))
+    if (starter_.start(QString::fromLatin1(topic.program), {QStringLiteral("--zoom"), zoom_.argument()}))
         return;
-    // A failure must not look like success: say which program is missing.
+    // A failure must not look like success: say which topic is missing, in the menu's words.
     if (message_)
         message_->close();
     message_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Menü"),
-                               QStringLiteral("Das Programm „%1“ ist nicht verfügbar.").arg(program),
+                               QStringLiteral("Das Programm zum Thema „%1“ ist nicht verfügbar.").arg(QString::fromUtf8(topic.title)),
                                QMessageBox::Ok, menu_);
     message_->setAttribute(Qt::WA_DeleteOnClose);
     message_->open();

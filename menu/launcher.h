@@ -32,7 +32,7 @@ public:
     void showMenu();                    // "Zum  Menü"
     void showHints();                   // "Hinweise zu den Arbeitsmaterialien"
     void backToMenu();                  // "Zurück zum Menü"
-    void startTopic(const QString& program);
+    void startTopic(const Topic& topic);
     void end();                         // "Ende": closes the launcher's windows, not the started programs
 
     shell::ZoomSetting zoom() const { return zoom_; }

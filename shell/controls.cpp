@@ -106,6 +106,18 @@ ControlSpec frame(const QString& name, int x, int y, int w, int h, const QString
     return make(ControlKind::Frame, name, x, y, w, h, caption);
 }
 
+namespace {
+TextFitCheck g_textFitCheck;
+
+void checkFit(const QWidget* control, const QString& text, const wrapped_text::Fit& fit)
+{
+    if (g_textFitCheck)
+        g_textFitCheck(control, text, fit);
+}
+}  // namespace
+
+void setTextFitCheck(TextFitCheck check) { g_textFitCheck = std::move(check); }
+
 // ----- WrapButton -----
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -118,7 +130,7 @@ void WrapButton::paintEvent(QPaintEvent*)
     option.text.clear();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    wrapped_text::paint(p, rect().adjusted(3, 2, -3, -2), text(), Qt::AlignCenter, true);
+    checkFit(this, text(), wrapped_text::paint(p, rect().adjusted(3, 2, -3, -2), text(), Qt::AlignCenter, true));
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -179,7 +191,8 @@ void WrapLabel::paintEvent(QPaintEvent*)
     }
     p.setPen(palette().color(QPalette::WindowText));
     // Labels show "&" as it stands only when doubled; a single one marks nothing visible.
-    wrapped_text::paint(p, r, text_, alignment_, false, textBox_ ? wrapped_text::Wrap::Lines : wrapped_text::Wrap::Words);
+    checkFit(this, text_,
+             wrapped_text::paint(p, r, text_, alignment_, false, textBox_ ? wrapped_text::Wrap::Lines : wrapped_text::Wrap::Words));
 }
 
 // ----- The builder -----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface.h"
+#include "wrapped_text.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,6 +64,11 @@ ControlSpec vScrollBar(const QString& name, int x, int y, int w, int h, int min,
 ControlSpec optionButton(const QString& name, int x, int y, int w, int h, const QString& caption);
 ControlSpec checkBox(const QString& name, int x, int y, int w, int h, const QString& caption);
 ControlSpec frame(const QString& name, int x, int y, int w, int h, const QString& caption);
+
+// A check of the windows learns of every caption and label as it is painted, with how it lay
+// in its box; none is set in the programs.
+using TextFitCheck = std::function<void(const QWidget* control, const QString& text, const wrapped_text::Fit& fit)>;
+void setTextFitCheck(TextFitCheck check);
 
 // A push button whose caption wraps at runs of blanks, as multi-line captions need.
 class WrapButton : public QPushButton {

@@ -114,16 +114,25 @@ ExplanationWindow* DemoWindow::showExplanation()
 
 void DemoWindow::print()
 {
+    runner_.hold();
+    QPointer<DemoWindow> self(this);
+    printWindow(this, [self](bool printed) {
+        if (!self)
+            return;
+        // Printing makes the picture the window's background, as the printed page shows it;
+        // a print that was cancelled or failed leaves the window as it was.
+        if (printed)
+            self->freezePictures();
+        self->runner_.release();
+    });
+}
+
+void DemoWindow::freezePictures()
+{
     surface_->freeze();
     for (const QString& name : setup_.frozenWhenPrinting)
         if (Surface* box = controls().pictureBox(name))
             box->freeze();
-    runner_.hold();
-    QPointer<DemoWindow> self(this);
-    printWindow(this, [self] {
-        if (self)
-            self->runner_.release();
-    });
 }
 
 bool DemoWindow::eventFilter(QObject* watched, QEvent* event)

@@ -69,6 +69,7 @@ protected:
 
 private:
     void wireStandardControls();
+    void freezePictures();
 
     Program& program_;
     DemoSetup setup_;

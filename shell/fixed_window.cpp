@@ -43,15 +43,51 @@ void FixedWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+namespace {
+// The window manager's frame of a window with a title bar, as the last one shown had it: the
+// frame is known only once a window is up, and all of the program's windows have the same.
+QMargins knownTitleBarFrame;
+}  // namespace
+
+QMargins FixedWindow::frame() const
+{
+    if (chrome_ != Chrome::TitleBar)
+        return {};
+    if (const QWindow* handle = windowHandle(); handle && isVisible()) {
+        if (const QMargins margins = handle->frameMargins(); !margins.isNull())
+            knownTitleBarFrame = margins;
+    }
+    return knownTitleBarFrame;
+}
+
 void FixedWindow::centre(double horizontalShare, double verticalShare)
 {
+    centredShares_ = QPointF(horizontalShare, verticalShare);
+    placeCentred();
+}
+
+void FixedWindow::placeCentred()
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen || !centredShares_)
         return;
     const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    move(area.left() + static_cast<int>(horizontalShare * (area.width() - outer.width())),
-         area.top() + static_cast<int>(verticalShare * (area.height() - outer.height())));
+    placedWithFrame_ = frame();
+    const QSize outer = size().grownBy(placedWithFrame_);
+    const QPoint target(area.left() + static_cast<int>(centredShares_->x() * (area.width() - outer.width())),
+                        area.top() + static_cast<int>(centredShares_->y() * (area.height() - outer.height())));
+    if (pos() != target)
+        move(target);
+}
+
+void FixedWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The first window of a program is centred before its frame exists; once the window
+    // manager has framed it, it is placed once more by its real outer size. Later windows
+    // know the frame beforehand and are never moved again.
+    if (centredShares_ && isVisible() && frame() != placedWithFrame_)
+        placeCentred();
 }
 
 }  // namespace shell

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // A top-level window laid out in twips: fixed client size, built from a control table,
 // centred on the primary screen.
 namespace shell {
@@ -31,18 +33,26 @@ public:
 
     Controls& controls() { return controls_; }
     QPushButton* button(const QString& name) const { return controls_.button(name); }
-    // Left = share x (screen width - window width), top likewise with the vertical share.
+    // Left = share x (screen width - window width), top likewise with the vertical share, by
+    // the window's outer size, frame included. A window already there is not moved, so the
+    // handlers that centre a window again never make it jump.
     void centre(double horizontalShare = 0.5, double verticalShare = 0.5);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Builds the table's controls on top of whatever the window already holds.
     void build(const std::vector<ControlSpec>& table) { buildControls(this, table, controls_, fontPoints_); }
 
 private:
+    QMargins frame() const;
+    void placeCentred();
+
     Controls controls_;
     double fontPoints_;
     Chrome chrome_;
+    std::optional<QPointF> centredShares_;
+    QMargins placedWithFrame_;
 };
 
 }  // namespace shell

@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <memory>
+
 namespace shell {
 namespace {
 
@@ -41,15 +43,14 @@ bool printToPdf(QWidget* window, const QString& path)
     return renderPdf(window->grab(), path);
 }
 
-void printWindow(QWidget* window, std::function<void()> done)
+void printWindow(QWidget* window, std::function<void(bool printed)> done)
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     // The page is grabbed now, as the window shows it at the click.
     const QPixmap page = window->grab();
     if (!defaultPrinter.isNull()) {
         QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-        render(page, printer);
-        done();
+        done(render(page, printer));
         return;
     }
     auto* dialog = new QFileDialog(window, QStringLiteral("Kein Drucker gefunden – Seite als PDF speichern"),
@@ -64,9 +65,11 @@ void printWindow(QWidget* window, std::function<void()> done)
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
+    auto printed = std::make_shared<bool>(false);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                     [page](const QString& path) { renderPdf(page, path); });
-    QObject::connect(dialog, &QDialog::finished, dialog, [done = std::move(done)](int) { done(); });
+                     [page, printed](const QString& path) { *printed = renderPdf(page, path); });
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [printed, done = std::move(done)](int) { done(*printed); });
     dialog->open();
 }
 

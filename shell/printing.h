@@ -13,7 +13,7 @@ namespace shell {
 bool printToPdf(QWidget* window, const QString& path);
 
 // Prints on the default printer, or asks where to save a PDF when there is none; `done` runs
-// once the page is out or the question is closed.
-void printWindow(QWidget* window, std::function<void()> done);
+// once the page is out or the question is closed, and says whether a page was produced.
+void printWindow(QWidget* window, std::function<void(bool printed)> done);
 
 }  // namespace shell

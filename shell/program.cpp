@@ -3,6 +3,7 @@
 #include "fixed_window.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cmath>
 
@@ -33,9 +34,50 @@ bool Program::CloseGuard::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-Program::Program(ProgramSetup setup, Services services)
-    : setup_(std::move(setup)), services_(std::move(services)), random_(services_.seed), closeGuard_(*this)
+namespace {
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized;
+}  // namespace
+
+bool Program::StateGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowStateChange && !restorePosted) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && (window->windowState() & kNotNormal)) {
+            // After the event: the window manager's change has to be complete before it is undone.
+            restorePosted = true;
+            QTimer::singleShot(0, this, [this] {
+                restorePosted = false;
+                program.restoreNormalState();
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+Program::Program(ProgramSetup setup, Services services)
+    : setup_(std::move(setup)), services_(std::move(services)), random_(services_.seed), closeGuard_(*this),
+      stateGuard_(*this)
+{
+    // Every window of the process: the cover, the sub-menu, demonstrations and their dialogs.
+    if (qApp)
+        qApp->installEventFilter(&stateGuard_);
+}
+
+void Program::restoreNormalState()
+{
+    if (ending_)
+        return;
+    // The cover first, so that the program's windows come back in front of it.
+    QList<QWidget*> shown = QApplication::topLevelWidgets();
+    if (cover_ && shown.removeOne(cover_.get()))
+        shown.prepend(cover_.get());
+    for (QWidget* w : shown) {
+        if (!w->isVisible() || !(w->windowState() & kNotNormal))
+            continue;
+        w->setWindowState(w->windowState() & ~kNotNormal);
+        w->show();
+    }
+    bringToFront();
 }
 
 Program::~Program()

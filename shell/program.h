@@ -78,11 +78,22 @@ private:
         bool eventFilter(QObject* watched, QEvent* event) override;
         Program& program;
     };
+    // The program's windows have no minimised or maximised state: a window manager that
+    // ignores the hints against those boxes would hide the cover with the window, and nothing
+    // would bring them back.
+    struct StateGuard : QObject {
+        explicit StateGuard(Program& p) : program(p) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+        Program& program;
+        bool restorePosted = false;
+    };
+    void restoreNormalState();
 
     ProgramSetup setup_;
     Services services_;
     Random random_;
     CloseGuard closeGuard_;
+    StateGuard stateGuard_;
     std::unique_ptr<CoverWindow> cover_;
     QPointer<QWidget> subMenu_;
     std::vector<QPointer<QWidget>> windows_;   // in the order they were opened

@@ -154,6 +154,7 @@ void Runner::release()
 
 void Runner::enter()
 {
+    frameStarted_ = scheduler_.now();
     if (state_ == State::Paused) {
         state_ = State::Running;
         if (continueHow_ == Continue::AfterDelay)
@@ -308,7 +309,15 @@ void Runner::pauseHere(Continue how)
 
 void Runner::scheduleDelay()
 {
-    post(frameDelay(), [this] { drive(); });
+    using namespace std::chrono;
+    // The slider's delay follows the frame's work, as it always did; the minimum period is
+    // counted from the start of the frame that ends here.
+    const auto spent = duration_cast<microseconds>(scheduler_.now() - frameStarted_);
+    const microseconds delay = std::max(countedFrameDelay(), minimumDelay_ - spent);
+    post(delay, [this] {
+        frameStarted_ = scheduler_.now();
+        drive();
+    });
 }
 
 void Runner::post(std::chrono::microseconds delay, std::function<void()> step)

@@ -58,8 +58,11 @@ public:
     void setFrameDelay(double delayConstant, std::function<int()> sliderValue);
     void setFixedDelayCount(double count);
     // A frame never takes less than this, whatever the slider says: for demonstrations whose
-    // slider starts where the frame delay is far shorter than a refresh of the screen.
+    // slider starts where the frame delay is far shorter than a refresh of the screen. It is a
+    // period: the next frame is due that long after the previous one started, so the frame's
+    // own drawing and painting come out of it, not on top of it.
     void setMinimumFrameDelay(std::chrono::microseconds minimum) { minimumDelay_ = minimum; }
+    // The slider's delay, or the minimum period where that is longer.
     std::chrono::microseconds frameDelay() const;
 
     // What the controls do.
@@ -188,6 +191,7 @@ private:
     std::function<int()> sliderValue_;
     std::optional<double> fixedDelayCount_;
     std::chrono::microseconds minimumDelay_{0};
+    std::chrono::nanoseconds frameStarted_{0};
 
     Script script_;
     std::coroutine_handle<> continuation_;

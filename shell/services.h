@@ -31,6 +31,8 @@ public:
     // Runs `step` on the GUI thread after `delay`, from the event loop, unless `context` is
     // gone by then.
     virtual void post(std::chrono::microseconds delay, QObject* context, std::function<void()> step) = 0;
+    // The clock the delays are measured on, from an arbitrary origin.
+    virtual std::chrono::nanoseconds now() const = 0;
 };
 
 // Qt's timers count whole milliseconds. Each delay is rounded to them, and what the rounding
@@ -49,6 +51,7 @@ public:
     TimerScheduler(Now now, Arm arm);
 
     void post(std::chrono::microseconds delay, QObject* context, std::function<void()> step) override;
+    std::chrono::nanoseconds now() const override { return now_(); }
 
 private:
     struct Pace {
@@ -63,10 +66,12 @@ private:
 };
 
 // Keeps posted steps in a queue that a test runs one at a time; delays are recorded, not
-// waited for.
+// waited for. Its clock moves only when a test moves it.
 class ManualScheduler final : public Scheduler {
 public:
     void post(std::chrono::microseconds delay, QObject* context, std::function<void()> step) override;
+    std::chrono::nanoseconds now() const override { return now_; }
+    void advance(std::chrono::nanoseconds by) { now_ += by; }
     bool runNext();
     // Runs steps until none is left (or the limit is reached); returns how many ran.
     int runUntilIdle(int limit = 1'000'000);
@@ -80,6 +85,7 @@ private:
     };
     std::deque<Entry> queue_;
     std::chrono::microseconds lastDelay_{0};
+    std::chrono::nanoseconds now_{0};
 };
 
 // The one random generator of a program: uniform numbers in [0, 1).

@@ -141,8 +141,8 @@ double runScaleToFit(const QFontMetrics& metrics, const QString& line, int width
 
 }  // namespace
 
-void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
-           bool underline, Wrap wrap)
+Fit paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
+          bool underline, Wrap wrap)
 {
     int mnemonic = -1;
     const QString text = withoutMnemonic(textWithMnemonic, &mnemonic);
@@ -170,6 +170,7 @@ void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic
     const QFontMetrics metrics(font);
     const int lineHeight = lineHeightOf(font, metrics);
     const int blockHeight = lineHeight * static_cast<int>(wrapped.size());
+    Fit fit{blockHeight, rect.height(), 1.0};
     int y = rect.top();
     if (alignment & Qt::AlignVCenter)
         y = rect.top() + (rect.height() - blockHeight) / 2;
@@ -185,6 +186,7 @@ void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic
         // runs of blanks; a line that still runs wider here is narrowed to its box as a whole
         // instead of being cut off.
         const double squeeze = natural > rect.width() && rect.width() > 0 ? rect.width() / natural : 1.0;
+        fit.narrowing = std::min(fit.narrowing, squeeze * runScale);
         const int width = runScale < 1.0 || squeeze < 1.0 ? rect.width() : static_cast<int>(natural);
         int x = rect.left();
         if (alignment & Qt::AlignHCenter)
@@ -208,6 +210,7 @@ void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic
             consumed = at + static_cast<int>(line.size());
         y += lineHeight;
     }
+    return fit;
 }
 
 }  // namespace shell::wrapped_text

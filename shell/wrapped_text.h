@@ -27,9 +27,17 @@ QStringList lines(const QString& text, const QFontMetrics& metrics, int width, b
 // still line up under what they label.
 enum class Wrap { Words, Lines };
 
+// How a painted text lay in its box: the height of its lines against the box's, and the
+// strongest narrowing a line needed (1 where every line kept its natural width).
+struct Fit {
+    int blockHeight = 0;
+    int boxHeight = 0;
+    double narrowing = 1.0;
+};
+
 // Paints the text into the rectangle; the horizontal alignment applies to each line, the
 // vertical one to the block. The access letter is underlined when `underline` is set.
-void paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
-           bool underline, Wrap wrap = Wrap::Words);
+Fit paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic, Qt::Alignment alignment,
+          bool underline, Wrap wrap = Wrap::Words);
 
 }  // namespace shell::wrapped_text

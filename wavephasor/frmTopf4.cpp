@@ -172,7 +172,7 @@ void frmTopf4::printWithoutFreeze()
 {
     runner().hold();
     QPointer<frmTopf4> self(this);
-    printWindow(this, [self] {
+    printWindow(this, [self](bool) {
         if (self)
             self->runner().release();
     });

@@ -91,7 +91,7 @@ void LauncherTest::missingProgramGivesAGermanMessage()
     launcher.showMenu();
     QTest::mouseClick(launcher.menu()->button("cmdHolo"), Qt::LeftButton);
     QVERIFY(launcher.message() && launcher.message()->isVisible());
-    QCOMPARE(launcher.message()->text(), QStringLiteral("Das Programm „Holo“ ist nicht verfügbar."));
+    QCOMPARE(launcher.message()->text(), QStringLiteral("Das Programm zum Thema „Holografie“ ist nicht verfügbar."));
     // A file that is there but cannot be run counts as missing too.
     QFile notExecutable(folder.filePath("EPR"));
     QVERIFY(notExecutable.open(QIODevice::WriteOnly));

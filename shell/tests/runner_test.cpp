@@ -24,6 +24,7 @@ public:
         co_await runner.resumePoint(1);
         for (int frame = 1; frame <= frames; ++frame) {
             log << QStringLiteral("frame %1").arg(frame);
+            scheduler.advance(frameCost);
             if (runner.protocol() == Protocol::Toggle && frame == 3)
                 co_await runner.pausePoint(7);
             co_await runner.frameCheckpoint(13);
@@ -46,6 +47,7 @@ public:
     QString caption;
     int slider = 100;
     int frames = 5;
+    std::chrono::microseconds frameCost{0};   // what drawing a frame takes on the scheduler's clock
 };
 
 }  // namespace
@@ -68,6 +70,8 @@ private slots:
     void toggleProtocolPausesAndContinuesWithOneClick();
     void frameDelayFollowsCalibrationAndSlider_data();
     void frameDelayFollowsCalibrationAndSlider();
+    void minimumPeriodIncludesTheFramesOwnCost_data();
+    void minimumPeriodIncludesTheFramesOwnCost();
     void externalWaitIgnoresDeliveriesForAnOldPass();
     void clickStormNeverNestsPasses();
     void resetDropsThePassAndTheNextClickStartsAfresh();
@@ -336,6 +340,37 @@ void RunnerTest::frameDelayFollowsCalibrationAndSlider()
     d.slider = slider;
     d.runner.runClick();   // reads the calibration
     QVERIFY(std::abs(d.runner.frameDelay().count() - micros) <= 1);
+}
+
+void RunnerTest::minimumPeriodIncludesTheFramesOwnCost_data()
+{
+    // Calibration 0.02 and K 200: the slider's delay is slider x 200 µs.
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<qint64>("minimumMs");
+    QTest::addColumn<qint64>("costMs");
+    QTest::addColumn<qint64>("delayMs");
+    QTest::newRow("the rest of the period") << 5 << qint64(40) << qint64(15) << qint64(25);
+    QTest::newRow("a frame longer than the period: the slider's delay") << 5 << qint64(40) << qint64(50) << qint64(1);
+    QTest::newRow("slider's delay shorter than the rest") << 100 << qint64(40) << qint64(15) << qint64(25);
+    QTest::newRow("slider's delay longer than the rest") << 300 << qint64(40) << qint64(15) << qint64(60);
+    QTest::newRow("no minimum: the delay follows the work") << 100 << qint64(0) << qint64(15) << qint64(20);
+}
+
+void RunnerTest::minimumPeriodIncludesTheFramesOwnCost()
+{
+    QFETCH(int, slider);
+    QFETCH(qint64, minimumMs);
+    QFETCH(qint64, costMs);
+    QFETCH(qint64, delayMs);
+    Demo d(Protocol::Toggle);
+    d.slider = slider;
+    d.frameCost = std::chrono::milliseconds(costMs);
+    d.runner.setMinimumFrameDelay(std::chrono::milliseconds(minimumMs));
+    d.runner.runClick();
+    while (d.scheduler.lastDelay().count() == 0 && d.scheduler.runNext()) {
+    }
+    QCOMPARE(d.last(), QStringLiteral("frame 1"));
+    QVERIFY(std::abs(d.scheduler.lastDelay().count() - delayMs * 1000) <= 1);
 }
 
 void RunnerTest::externalWaitIgnoresDeliveriesForAnOldPass()
