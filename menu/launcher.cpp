@@ -7,6 +7,7 @@
 #include "app.h"
 
 #include <QActionGroup>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -155,8 +156,10 @@ QMenu* Launcher::showSizeMenu(QWidget* window, QPoint globalPosition)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSection(QStringLiteral("Größe aller Fenster"));
     auto* group = new QActionGroup(menu);
+    const QScreen* screen = window->screen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
     for (const shell::ZoomSetting& choice : shell::zoomChoices()) {
-        QAction* action = menu->addAction(choice.label());
+        QAction* action = menu->addAction(choice.labelOn(available));
         action->setCheckable(true);
         action->setChecked(choice == zoom_);
         group->addAction(action);

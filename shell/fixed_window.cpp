@@ -41,6 +41,8 @@ void FixedWindow::showEvent(QShowEvent* event)
             requestInFrontOf(this, handle->transientParent());
     });
     QWidget::showEvent(event);
+    if (chrome_ == Chrome::TitleBar)
+        placeOnceFramed(0);
 }
 
 namespace {
@@ -74,20 +76,30 @@ void FixedWindow::placeCentred()
     const QRect area = screen->geometry();
     placedWithFrame_ = frame();
     const QSize outer = size().grownBy(placedWithFrame_);
-    const QPoint target(area.left() + static_cast<int>(centredShares_->x() * (area.width() - outer.width())),
-                        area.top() + static_cast<int>(centredShares_->y() * (area.height() - outer.height())));
-    if (pos() != target)
-        move(target);
+    const QPoint outerAt(area.left() + static_cast<int>(centredShares_->x() * (area.width() - outer.width())),
+                         area.top() + static_cast<int>(centredShares_->y() * (area.height() - outer.height())));
+    // Placed by its client area: a position that includes the frame is honoured only once
+    // the frame exists, so a window about to be shown would first appear a frame's height off.
+    const QPoint clientAt = outerAt + QPoint(placedWithFrame_.left(), placedWithFrame_.top());
+    if (geometry().topLeft() != clientAt)
+        setGeometry(QRect(clientAt, size()));
 }
 
-void FixedWindow::moveEvent(QMoveEvent* event)
+void FixedWindow::placeOnceFramed(int attempt)
 {
-    QWidget::moveEvent(event);
-    // The first window of a program is centred before its frame exists; once the window
-    // manager has framed it, it is placed once more by its real outer size. Later windows
-    // know the frame beforehand and are never moved again.
-    if (centredShares_ && isVisible() && frame() != placedWithFrame_)
+    // The first window of a program is centred before any frame exists. The window manager
+    // frames it around the client area without moving that, so the window is placed once
+    // more by its real outer size as soon as the frame is known; later windows know it
+    // beforehand and are never moved again.
+    if (!centredShares_ || !isVisible() || !placedWithFrame_.isNull())
+        return;
+    if (frame() != placedWithFrame_) {
         placeCentred();
+        return;
+    }
+    constexpr int kAttempts = 8;   // the frame comes within a few event-loop turns; give up after ~2.5 s
+    if (attempt < kAttempts)
+        QTimer::singleShot(10 << attempt, this, [this, attempt] { placeOnceFramed(attempt + 1); });
 }
 
 }  // namespace shell

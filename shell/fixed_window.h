@@ -40,13 +40,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     // Builds the table's controls on top of whatever the window already holds.
     void build(const std::vector<ControlSpec>& table) { buildControls(this, table, controls_, fontPoints_); }
 
 private:
     QMargins frame() const;
     void placeCentred();
+    void placeOnceFramed(int attempt);
 
     Controls controls_;
     double fontPoints_;

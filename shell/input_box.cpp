@@ -40,7 +40,11 @@ InputBox::InputBox(const InputBoxSpec& question, QWidget* parent) : QDialog(pare
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setMinimumWidth(Units::px(4800));
+    const QMargins margins = layout->contentsMargins();
+    edit_->setMinimumWidth(Units::px(4800) - margins.left() - margins.right());
+    // The box is exactly as large as its prompt, field and buttons need, at any zoom and
+    // screen density: no band the window manager could stretch open, no handle to resize it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     adjustSize();
     if (question.positionTwips.x() >= 0 && question.positionTwips.y() >= 0) {

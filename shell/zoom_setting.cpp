@@ -1,5 +1,7 @@
 #include "zoom_setting.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -28,6 +30,16 @@ QString ZoomSetting::argument() const { return fillScreen ? QStringLiteral("fit"
 QString ZoomSetting::label() const
 {
     return fillScreen ? QStringLiteral("Bildschirmfüllend") : QStringLiteral("%1 %").arg(percent);
+}
+
+QString ZoomSetting::labelOn(QSize availableScreen) const
+{
+    const int given = static_cast<int>(std::floor(zoomFactor(*this, availableScreen) * 100));
+    if (fillScreen)
+        return QStringLiteral("%1 (%2 %)").arg(label()).arg(given);
+    if (given < percent)
+        return QStringLiteral("%1  (hier %2 %)").arg(label()).arg(given);
+    return label();
 }
 
 const std::vector<ZoomSetting>& zoomChoices()

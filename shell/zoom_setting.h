@@ -20,6 +20,9 @@ struct ZoomSetting {
     QString argument() const;
     // As a menu shows it: "150 %", or "Bildschirmfüllend".
     QString label() const;
+    // As a menu shows it on a screen of that free area, with the size the screen really
+    // gives where that is less than asked for, and always for "Bildschirmfüllend".
+    QString labelOn(QSize availableScreen) const;
     bool operator==(const ZoomSetting&) const = default;
 };
 

@@ -51,7 +51,8 @@ private slots:
     void windowPrintsToOnePdfPage();
     void closingTheWindowRunsTheMenuStepsOnce();
     void endButtonClosesEveryWindowInOneClick();
-    void printButtonWithoutPrinterSavesAPdfAndFreezesThePicture();
+    void printButtonWithoutPrinterFreezesThePictureOnlyWhenSaved_data();
+    void printButtonWithoutPrinterFreezesThePictureOnlyWhenSaved();
 };
 
 void SinusTest::openingDrawsTheIntroAndOneClickStartsTheAnimation()
@@ -250,10 +251,18 @@ void SinusTest::endButtonClosesEveryWindowInOneClick()
     QVERIFY(!r.menu() || !r.menu()->isVisible());
 }
 
-void SinusTest::printButtonWithoutPrinterSavesAPdfAndFreezesThePicture()
+void SinusTest::printButtonWithoutPrinterFreezesThePictureOnlyWhenSaved_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved as PDF") << true;
+    QTest::newRow("Escape in the save dialog") << false;
+}
+
+void SinusTest::printButtonWithoutPrinterFreezesThePictureOnlyWhenSaved()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer; the button would print on it");
+    QFETCH(bool, save);
     Run r;
     r.openSinus();
     r.click("cmdStart");
@@ -268,15 +277,23 @@ void SinusTest::printButtonWithoutPrinterSavesAPdfAndFreezesThePicture()
     QCOMPARE(r.window->framesDrawn(), frames);   // the script waits for the question
     QTemporaryDir dir;
     const QString path = dir.filePath("frmSinus.pdf");
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();   // "Speichern"
-    QVERIFY(QFileInfo(path).size() > 1000);
-    // The printed picture became the background: the again button restarts on top of it.
+    if (save) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();   // "Speichern"
+        QVERIFY(QFileInfo(path).size() > 1000);
+    } else {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    // A printed picture became the background: the again button restarts on top of it. A
+    // print that never became a page leaves nothing behind for the new run.
     r.click("cmdzuruck");
     r.settle();
     QCOMPARE(r.window->framesDrawn(), 1);
     const double t = 40 * SinePhasorStep;
-    QCOMPARE(r.window->surface().pixelAt({218 + 20 * t, 155 - 40 * std::sin(t)}), kRed);
+    const QColor old = r.window->surface().pixelAt({218 + 20 * t, 155 - 40 * std::sin(t)});
+    QCOMPARE(old == kRed, save);
 }
 
 QTEST_MAIN(SinusTest)

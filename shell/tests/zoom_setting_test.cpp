@@ -14,6 +14,8 @@ private slots:
     void commandLines_data();
     void commandLines();
     void choicesReadAsTheCommandLineWritesThem();
+    void theMenuSaysWhatTheScreenReallyGives_data();
+    void theMenuSaysWhatTheScreenReallyGives();
 };
 
 void ZoomSettingTest::sizesAreReadStrictly_data()
@@ -119,6 +121,28 @@ void ZoomSettingTest::choicesReadAsTheCommandLineWritesThem()
     }
     QCOMPARE(labels, (QStringList{"100 %", "125 %", "150 %", "200 %", "Bildschirmfüllend"}));
     QVERIFY(commandLineHelp(QStringLiteral("Zeiger")).startsWith(QStringLiteral("Aufruf: Zeiger [--zoom GRÖSSE]")));
+}
+
+void ZoomSettingTest::theMenuSaysWhatTheScreenReallyGives_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024)
+                                 << QStringList{"100 %", "125 %", "150 %", "200 %  (hier 151 %)", "Bildschirmfüllend (151 %)"};
+    QTest::newRow("4K") << QSize(3840, 2160)
+                        << QStringList{"100 %", "125 %", "150 %", "200 %", "Bildschirmfüllend (352 %)"};
+    QTest::newRow("1024 x 768: only 100 % is whole") << QSize(1024, 768)
+                                 << QStringList{"100 %", "125 %  (hier 120 %)", "150 %  (hier 120 %)", "200 %  (hier 120 %)", "Bildschirmfüllend (120 %)"};
+}
+
+void ZoomSettingTest::theMenuSaysWhatTheScreenReallyGives()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QStringList, labels);
+    QStringList shown;
+    for (const ZoomSetting& choice : zoomChoices())
+        shown << choice.labelOn(screen);
+    QCOMPARE(shown, labels);
 }
 
 QTEST_MAIN(ZoomSettingTest)

@@ -1,0 +1,185 @@
+// What only a real window manager shows: where it puts a window once it has framed it, and
+// what its minimise and maximise requests do to a program's windows. Run on a private X
+// server with openbox (tools/with_window_manager.sh); skipped elsewhere.
+#include <QtTest>
+
+#include "fixed_window.h"
+#include "headless.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace shell;
+
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    const auto cookie = xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+bool windowManagerRunning()
+{
+    const auto cookie = xcb_get_property(connection(), 0, root(), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    const bool running = reply && xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+    return running;
+}
+
+// A request to the window manager on the root window, as its title bar buttons and pagers send it.
+void askWindowManager(QWidget* window, const char* message, std::array<uint32_t, 3> data)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = atom(message);
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(connection(), 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+}
+
+void minimiseByWindowManager(QWidget* window) { askWindowManager(window, "WM_CHANGE_STATE", {3 /* IconicState */, 0, 0}); }
+
+
+WindowSpec windowDesign(const QString& name, QSize twips)
+{
+    return WindowSpec{name, name, twips};
+}
+
+ProgramSetup setup()
+{
+    ProgramSetup s{QStringLiteral("Fenster"), 1, 0.2, {}};
+    s.makeSubMenu = [](Program&) -> QWidget* { return new FixedWindow(windowDesign(QStringLiteral("frmUnter"), QSize(6000, 4500))); };
+    return s;
+}
+
+// Every window state a window went through.
+class StateLog : public QObject {
+public:
+    Qt::WindowStates seen;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            seen |= static_cast<QWidget*>(watched)->windowState();
+        return false;
+    }
+};
+
+// The window with its frame, as the window system reports it.
+QRect outerOf(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
+
+bool centredOnScreen(const QWidget* window)
+{
+    const QRect outer = outerOf(window);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return std::abs(outer.left() + outer.right() - screen.left() - screen.right()) <= 2 &&
+           std::abs(outer.top() + outer.bottom() - screen.top() - screen.bottom()) <= 2;
+}
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowsAreCentredOnceByTheirOuterSize();
+    void minimisedOrMaximisedWindowsComeBackAtOnce_data();
+    void minimisedOrMaximisedWindowsComeBackAtOnce();
+};
+
+void WindowManagerTest::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager");
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 10000);
+}
+
+void WindowManagerTest::windowsAreCentredOnceByTheirOuterSize()
+{
+    HeadlessProgram run(setup());
+    auto* menu = static_cast<FixedWindow*>(run.program.showSubMenu());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    // The first window is framed only once it is up, and then placed by its outer size.
+    QTRY_VERIFY(!menu->windowHandle()->frameMargins().isNull());
+    QTRY_VERIFY(centredOnScreen(menu));
+    const QRect settled = outerOf(menu);
+    // The handlers that centre a window again at every mouse move or click.
+    for (int i = 0; i < 3; ++i) {
+        menu->centre();
+        QTest::qWait(50);
+    }
+    QCOMPARE(outerOf(menu), settled);
+
+    // A later window knows the frame beforehand: it appears where it stays.
+    FixedWindow demo(windowDesign(QStringLiteral("frmDemo"), QSize(9000, 6000)));
+    run.program.adopt(&demo);
+    demo.centre();
+    demo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&demo));
+    const QRect first = demo.geometry();   // where its client area was first shown
+    demo.centre();
+    QTRY_VERIFY(!demo.windowHandle()->frameMargins().isNull());
+    QTRY_VERIFY2(centredOnScreen(&demo), qPrintable(QStringLiteral("outer %1,%2 %3x%4, first shown at %5,%6")
+                                                          .arg(outerOf(&demo).x()).arg(outerOf(&demo).y())
+                                                          .arg(outerOf(&demo).width()).arg(outerOf(&demo).height())
+                                                          .arg(first.x()).arg(first.y())));
+    QCOMPARE(demo.geometry(), first);
+}
+
+void WindowManagerTest::minimisedOrMaximisedWindowsComeBackAtOnce_data()
+{
+    QTest::addColumn<bool>("maximise");
+    QTest::newRow("minimise box") << false;
+    QTest::newRow("maximise") << true;
+}
+
+void WindowManagerTest::minimisedOrMaximisedWindowsComeBackAtOnce()
+{
+    QFETCH(bool, maximise);
+    HeadlessProgram run(setup());
+    QWidget* menu = run.program.showSubMenu();
+    FixedWindow demo(windowDesign(QStringLiteral("frmDemo"), QSize(9000, 6000)));
+    run.program.adopt(&demo);
+    demo.centre();
+    demo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&demo));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.program.cover()));
+    QTRY_VERIFY(!demo.windowHandle()->frameMargins().isNull());
+    const QRect placed = outerOf(&demo);
+    StateLog log;
+    demo.installEventFilter(&log);
+
+    // openbox offers no maximise for a window of fixed size, so that state reaches the window
+    // as the toolkit reports a maximise asked for by anyone else.
+    if (maximise)
+        demo.setWindowState(Qt::WindowMaximized);
+    else
+        minimiseByWindowManager(&demo);
+    QTRY_VERIFY(log.seen & (maximise ? Qt::WindowMaximized : Qt::WindowMinimized));
+    QTRY_VERIFY(demo.windowState() == Qt::WindowNoState && demo.windowHandle()->isExposed());
+    QTRY_VERIFY(run.program.cover().windowHandle()->isExposed());
+    QTRY_COMPARE(outerOf(&demo), placed);
+    QVERIFY(menu->windowState() == Qt::WindowNoState);
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"

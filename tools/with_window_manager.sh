@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server with a window manager (Xvfb and openbox), as a user's
+# desktop has them: for tests of what only a real window manager does. Exit code 77 (skipped)
+# when Xvfb or openbox is missing.
+set -uo pipefail
+command -v Xvfb >/dev/null && command -v openbox >/dev/null || { echo "Xvfb or openbox missing"; exit 77; }
+display=""
+for n in $(seq 70 99); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "${wm:-}" "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+DISPLAY="$display" openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1   # openbox takes the screen over before the first window is mapped
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"
