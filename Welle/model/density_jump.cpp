@@ -18,6 +18,13 @@ Ratio ratioFromSlider(int value)
     return {1.0 / n, std::to_string(n) + ":1"};
 }
 
+std::string ratioText(double r)
+{
+    if (r >= 1)
+        return "1:" + std::to_string(std::lround(r));
+    return std::to_string(std::lround(1 / r)) + ":1";
+}
+
 double stableTimeStep(double r)
 {
     const double lightMass = std::min(1.0, r);
@@ -25,6 +32,11 @@ double stableTimeStep(double r)
 }
 
 double boundedTimeStep(double wanted, double r) { return std::min(wanted, stableTimeStep(r)); }
+
+double timeStepFor(double wanted, double r)
+{
+    return boundedTimeStep(r < 0.5 ? std::min(wanted, lightRightTimeStep) : wanted, r);
+}
 
 Look lookForRatio(double r)
 {
