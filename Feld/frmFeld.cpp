@@ -46,8 +46,10 @@ DemoSetup feldSetup()
             standard::printButton(tx(287), ty(426), tx(60), ty(21), "cmdDruck"),
             standard::menuButton(tx(352), ty(403), tx(87), ty(48), "   &Untermenü         Hauptmenü             Ende"),
             standard::runButton(tx(445), ty(403), tx(94), ty(47), "&Weiter"),
-            textBox("Text2", tx(545), ty(403), tx(118), ty(23), "Kurzstop: Klick unten\nschnell         langsam"),
-            standard::speedSlider(tx(545), ty(426), tx(118), ty(20), 0, 100, 50),
+            // Two lines of 9.75 pt need more than the 23 units of the design: the label starts
+            // higher and the slider lower, both still on the panel.
+            textBox("Text2", tx(545), ty(400), tx(118), ty(28), "Kurzstop: Klick unten\nschnell         langsam"),
+            standard::speedSlider(tx(545), ty(429), tx(118), ty(20), 0, 100, 50),
         }};
     s.scale = {kTwipsPerUnitX, kTwipsPerUnitY};
     s.drawWidth = 2;
@@ -178,7 +180,7 @@ Script frmFeld::script()
 
     const QString dwl = co_await askTextUntil(
         run,
-        dialog("Wellenlängen-Streuung dWL:", "zwischen 0 % und  40 %,", "empfohlen: 10 %",
+        dialog("Wellenlängen-Streuung dWL:", "zwischen 0 % und  33 %,", "empfohlen: 10 %",
                "Wellenlängen-Streuung in %", "10"),
         accepting(&SoundFieldInput::acceptsSpreadPercent));
     if (dwl.isEmpty())

@@ -19,9 +19,11 @@ const QColor kGrey = rgb(224, 224, 224);
 constexpr int kLastPoint = 100;
 constexpr double kCoupling = 2;
 constexpr double kTimeStep = 0.5;
-// The slider starts at 10 ms a frame; faster than the screen shows is never asked for. At
-// the start a crest takes about 1.7 s along the chain.
-constexpr std::chrono::milliseconds kMinimumFramePeriod(12);
+// The slider starts at 10 ms a frame, too fast to follow a crest, let alone to time it. A
+// crest runs √C = 1.41 points per unit of time, 0.5 units a frame: 141 frames along the 100
+// segments. At this period that takes about 3 s; from slider value 210 on the slider's own
+// delay holds.
+constexpr std::chrono::milliseconds kMinimumFramePeriod(21);
 
 double pointX(int i) { return 10 + 6.5 * i; }
 

@@ -22,8 +22,6 @@ const QColor kBlack = rgb(0, 0, 0);
 constexpr std::chrono::milliseconds kMinimumFramePeriod(12);
 const QPoint kBoxPosition(2000, 7800);
 
-double animationX(int i) { return 30 + 6 * i; }
-
 DemoSetup welle4Setup()
 {
     DemoSetup s;
@@ -318,9 +316,9 @@ void frmWelle4::drawFrame()
     const QColor erase = s.backColor();
     for (int i = 0; i <= chain_.lastPoint(); ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        s.circle({animationX(i), baseline_ - scale_ * drawnY_[k]}, 2, erase);
+        s.circle({stringX(i), baseline_ - scale_ * drawnY_[k]}, 2, erase);
         drawnY_[k] = chain_.y(i);
-        s.circle({animationX(i), baseline_ - scale_ * drawnY_[k]}, 2, kRed);
+        s.circle({stringX(i), baseline_ - scale_ * drawnY_[k]}, 2, kRed);
     }
 }
 

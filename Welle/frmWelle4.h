@@ -22,6 +22,10 @@ public:
     int stateValue() const { return state_; }
     std::optional<string_start::Shape> shape() const { return shape_; }
     int framesComputed() const { return frames_; }
+    // The string hangs between its supports: point 0 at the left one's inner end (X0), point
+    // 100 where the right one begins (600 + X0).
+    double supportX() const { return supportX_; }
+    double stringX(int i) const { return supportX_ + 6 * i; }
 
 protected:
     shell::Script script() override;

@@ -78,7 +78,8 @@ DemoSetup welle9Setup()
     s.frozenWhenPrinting = {};
     s.explanation = ExplanationSpec{
         QStringLiteral("frmtxtF"),
-        QSize(8985, 2910),
+        // The last paragraph reaches below 2220, where the OK button stood: it stands below the text.
+        QSize(8985, 3210),
         {
             explanationText(0, 240, 120, 7185, 360, "Wellenausbreitung auf einem Seil mit Dichtesprung"),
             explanationText(1, 120, 600, 8760, 585,
@@ -90,7 +91,7 @@ DemoSetup welle9Setup()
                             "Betrachten Sie die Reflexion und den Phasensprung an der Sprungstelle sowie die Änderung "
                             "von Ausbreitungsgeschwindigkeit c und Schnelle v .                          Sie können "
                             "mit der Maus auch beliebige Wellenformen erzeugen."),
-            explanationOk(7080, 2220, 1215, 375),
+            explanationOk(7080, 2520, 1215, 375),
         }};
     return s;
 }
@@ -149,8 +150,9 @@ void frmWelle9::setRatio(double r)
 
 void frmWelle9::askTimeStep(double dt)
 {
+    // The light right part's smaller step is not remembered: it goes with the ratio that needs it.
     wantedTimeStep_ = dt;
-    machine().setTimeStep(dj::boundedTimeStep(dt, ratio_));
+    machine().setTimeStep(dj::timeStepFor(dt, ratio_));
 }
 
 void frmWelle9::showLook(const dj::Look& look)
@@ -165,8 +167,7 @@ void frmWelle9::showLook(const dj::Look& look)
 void frmWelle9::applyRatioLook()
 {
     showLook(dj::lookForRatio(ratio_));
-    if (ratio_ < 0.5)
-        askTimeStep(dj::lightRightTimeStep);
+    askTimeStep(wantedTimeStep_);
     machine().setEndDamper(matchedEndDamper(dj::coupling, ratio_));
 }
 
@@ -201,6 +202,8 @@ Script frmWelle9::script()
             machine().rest();
             pulseSource().cancel();
             setRatio(dj::startRatio);
+            // The slider stays where it was; the text names the ratio the rope now has.
+            controls().label("txtM")->setText(QString::fromStdString(dj::ratioText(ratio_)));
             selectRightEnd(RightEnd::Missing);
         }
         mode_ = 1;

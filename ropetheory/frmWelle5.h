@@ -16,9 +16,11 @@ class frmWelle5 : public RopeWindow {
     Q_OBJECT
 public:
     enum class Phase { Introduction = 0, TensionEntered = 1, Running = 2 };
-    // At the start position of the speed slider the rope would cross faster than a class can
-    // follow; no step takes less than this (the counted delay holds from slider value 400 on).
-    static constexpr std::chrono::milliseconds minimumStepPeriod{8};
+    // At the start position of the speed slider a step would last 40 us: the pulse would cross
+    // faster than a class can follow, let alone time by hand. At the recommended 100 N it runs
+    // 10 m/s, 250 steps of 0.4 ms along the 1 m rope; at this period that takes 3 s. No step
+    // takes less (the counted delay holds from slider value 600 on).
+    static constexpr std::chrono::milliseconds minimumStepPeriod{12};
 
     explicit frmWelle5(shell::Program& program);
 

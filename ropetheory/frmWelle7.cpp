@@ -246,9 +246,12 @@ void frmWelle7::restart()
 {
     // The rope at rest; the script then starts afresh with the introduction and both boxes.
     model_.start();
+    // The boxes come again, and the rope then starts as in a fresh window, from the new S.
+    hasRun_ = false;
     phase_ = Phase::Introduction;
     runner().setRunFlag(0);
     surface().clear();
+    bandAmplitude_.reset();
     button("cmdStart")->setText(QStringLiteral("&Weiter"));
     restartScript();
 }
@@ -336,21 +339,33 @@ void frmWelle7::redrawRope()
     printValues();
     controls().widget("vsbRR")->setVisible(missingEnd);
     controls().widget("txt1")->setVisible(missingEnd);
+    // The band reaches left of every wiped box: a band no longer wanted where it stands is
+    // wiped along its whole length.
+    if (bandAmplitude_ && (!missingEnd || *bandAmplitude_ != amplitude())) {
+        drawBand(*bandAmplitude_, erase, DrawStyle::Solid);
+        bandAmplitude_.reset();
+    }
     if (missingEnd) {
         // The band the exciter's amplitude spans, which a wave leaving the rope keeps.
-        const double a = amplitude();
-        const int width = s.drawWidth;
-        s.drawWidth = 1;
-        s.drawStyle = DrawStyle::Dot;
-        s.line({1, 196 - a}, {660, 196 - a}, Qt::black);
-        s.line({1, 204 + a}, {660, 204 + a}, Qt::black);
-        s.drawStyle = DrawStyle::Solid;
-        s.drawWidth = width;
+        drawBand(amplitude(), Qt::black, DrawStyle::Dot);
+        bandAmplitude_ = amplitude();
         s.printAt(545, 432, "Dämpfung rechts");
         s.printAt(545, 445, "wenn Ende fehlt -->");
     } else {
         s.filledBox({545, 430}, {670, 460}, erase);
     }
+}
+
+void frmWelle7::drawBand(double a, const QColor& colour, DrawStyle style)
+{
+    Surface& s = surface();
+    const int width = s.drawWidth;
+    s.drawWidth = 1;
+    s.drawStyle = style;
+    s.line({1, 196 - a}, {660, 196 - a}, colour);
+    s.line({1, 204 + a}, {660, 204 + a}, colour);
+    s.drawStyle = DrawStyle::Solid;
+    s.drawWidth = width;
 }
 
 }  // namespace ropetheory

@@ -3,6 +3,8 @@
 #include "model/driven_rope.h"
 #include "rope_window.h"
 
+#include <optional>
+
 namespace ropetheory {
 
 // Demonstration 6b: an exciter moves the left end of a 1 m rope of 51 points sinusoidally;
@@ -35,6 +37,7 @@ private:
     void printExciterHint();
     void printValues();
     void redrawRope();
+    void drawBand(double amplitude, const QColor& colour, shell::DrawStyle style);
     double amplitude();
     double frequency();
     double damping();
@@ -45,6 +48,7 @@ private:
     double tension_ = 100;
     double ownFrequency_ = 0;
     int stepsSinceRedraw_ = 0;
+    std::optional<double> bandAmplitude_;   // of the dotted band on the surface, if one is there
 };
 
 }  // namespace ropetheory

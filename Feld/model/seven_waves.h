@@ -13,8 +13,10 @@ namespace feld {
 // What the four input boxes accept.
 struct SoundFieldInput {
     static bool acceptsWavelength(double wl) { return wl >= 10 && wl <= 150; }
-    // Beyond a third the shortest wavelength, WL (1 - 3 d), would be zero or negative.
-    static bool acceptsSpreadPercent(double p) { return p >= 0 && p <= 40 && 3 * p < 100; }
+    // From a third on the shortest wavelength, WL (1 - 3 d), would be zero or negative; the
+    // box names 0 to 33 %, and that is what it takes.
+    static constexpr double largestSpreadPercent = 33;
+    static bool acceptsSpreadPercent(double p) { return p >= 0 && p <= largestSpreadPercent; }
     static bool acceptsAngleDegrees(double a) { return a >= 0 && a <= 20; }
     static bool acceptsAmplitude(double a) { return a >= 0.05 && a <= 1; }
 };

@@ -242,6 +242,7 @@ void ModelTest::inputRanges_data()
     QTest::newRow("WL NaN") << 0 << std::nan("") << false;
     QTest::newRow("dWL 0") << 1 << 0.0 << true;
     QTest::newRow("dWL 33") << 1 << 33.0 << true;
+    QTest::newRow("dWL 33.2: beyond what the box names") << 1 << 33.2 << false;
     QTest::newRow("dWL a third: a wavelength of zero") << 1 << 100.0 / 3 << false;
     QTest::newRow("dWL 40") << 1 << 40.0 << false;
     QTest::newRow("dWL negative") << 1 << -1.0 << false;

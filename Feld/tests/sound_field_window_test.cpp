@@ -2,6 +2,14 @@
 
 #include "frmFeld.h"
 #include "input_box.h"
+#include "units.h"
+#include "wrapped_text.h"
+
+#include <QPainter>
+#include <QScopeGuard>
+
+#include <QLabel>
+#include <QRegularExpression>
 
 using feld::frmFeld;
 using feld_test::Run;
@@ -46,6 +54,10 @@ private slots:
     void opensWithItsIntroductionAndWaits();
     void hostileAnswersAreAskedAgain_data();
     void hostileAnswersAreAskedAgain();
+    void eachBoxTakesTheRangeItNames_data();
+    void eachBoxTakesTheRangeItNames();
+    void speedLabelShowsBothLinesClearOfTheSlider_data();
+    void speedLabelShowsBothLinesClearOfTheSlider();
     void cancelLeavesTheRunFlagSet();
     void phasorsTurnThenTheSecondClickDrawsTheField();
     void coherentFieldIsStraightVerticalBands();
@@ -103,6 +115,89 @@ void SoundFieldWindowTest::hostileAnswersAreAskedAgain()
         shell::InputBox::current()->cancel();
     }
     run.settle(50);
+    delete w;
+}
+
+void SoundFieldWindowTest::eachBoxTakesTheRangeItNames_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("rangeLine");
+    QTest::addColumn<QString>("beyond");
+    QTest::newRow("WL") << 0 << "zwischen 10 und 150 willkürlichen Einheiten," << "150.1";
+    QTest::newRow("dWL") << 1 << "zwischen 0 % und  33 %," << "33.2";
+    QTest::newRow("dPhi") << 2 << "zwischen 0° und  20°," << "20.1";
+    QTest::newRow("A") << 3 << "zwischen .05 und  1," << "1.01";
+}
+
+// The second prompt line names the range; both of its ends are taken, a value just past the
+// upper end is asked again.
+void SoundFieldWindowTest::eachBoxTakesTheRangeItNames()
+{
+    QFETCH(int, box);
+    QFETCH(QString, rangeLine);
+    QFETCH(QString, beyond);
+    const QStringList good{"100", "10", "10", ".5"};
+    static const QRegularExpression number(QStringLiteral("\\d*\\.?\\d+"));
+    QStringList ends;
+    for (const QRegularExpressionMatch& m : number.globalMatch(rangeLine))
+        ends << m.captured();
+    QCOMPARE(ends.size(), 2);
+    for (const QString& value : ends + QStringList{beyond}) {
+        Run run;
+        frmFeld* w = run.menu()->openSoundField();
+        w->button(QStringLiteral("cmdStart"))->click();
+        run.settle(50);
+        for (int i = 0; i < box; ++i)
+            answer(run, good[i]);
+        const shell::InputBox* asked = shell::InputBox::current();
+        QCOMPARE(asked->findChild<QLabel*>()->text().split(u'\n').value(1), rangeLine);
+        const QString title = asked->windowTitle();
+        answer(run, value);
+        const bool askedAgain = shell::InputBox::current() && shell::InputBox::current()->windowTitle() == title;
+        QVERIFY2(askedAgain == (value == beyond), qPrintable(value));
+        if (shell::InputBox::current())
+            shell::InputBox::current()->cancel();
+        run.settle(50);
+        delete w;
+    }
+}
+
+void SoundFieldWindowTest::speedLabelShowsBothLinesClearOfTheSlider_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void SoundFieldWindowTest::speedLabelShowsBothLinesClearOfTheSlider()
+{
+    QFETCH(double, zoom);
+    shell::Units::setZoom(zoom);
+    const auto restore = qScopeGuard([] { shell::Units::setZoom(1.0); });
+    Run run;
+    frmFeld* w = run.menu()->openSoundField();
+    const shell::WrapLabel* label = w->controls().label(QStringLiteral("Text2"));
+    const QRect box = label->geometry();
+    for (const char* other : {"hsbSpeed", "cmdStart", "cmdNeu"})
+        QVERIFY2(!box.intersects(w->controls().widget(QString::fromLatin1(other))->geometry()), other);
+    QVERIFY(box.bottom() < w->controls().widget(QStringLiteral("hsbSpeed"))->y());
+    // Both lines painted inside the frame (1 pixel at top and bottom), with room to spare below.
+    QImage free(box.width(), 3 * box.height(), QImage::Format_RGB32);
+    free.fill(Qt::white);
+    {
+        QPainter p(&free);
+        p.setFont(label->font());
+        p.setPen(Qt::black);
+        shell::wrapped_text::paint(p, QRect(2, 1, box.width() - 4, free.height() - 1), label->text(),
+                                   Qt::AlignLeft | Qt::AlignTop, false, shell::wrapped_text::Wrap::Lines);
+    }
+    int lowest = -1;
+    for (int y = 0; y < free.height(); ++y)
+        for (int x = 0; x < free.width(); ++x)
+            if (qGray(free.pixel(x, y)) < 128)
+                lowest = y;
+    QVERIFY(lowest > box.height() / 2);   // the second line is there
+    QVERIFY2(lowest < box.height() - 1, qPrintable(QStringLiteral("%1 %2").arg(lowest).arg(box.height())));
     delete w;
 }
 

@@ -5,17 +5,20 @@
 
 namespace welle::density_jump {
 
+std::string ratioText(double r)
+{
+    if (r >= 1)
+        return "1:" + std::to_string(std::lround(r));
+    return std::to_string(std::lround(1 / r)) + ":1";
+}
+
 Ratio ratioFromSlider(int value)
 {
     const double m = (value - 30) / 10.0;
     // Halves round to the even number.
     const int rounded = static_cast<int>(std::nearbyint(m));
-    if (m > 0) {
-        const int n = rounded + 1;
-        return {double(n), "1:" + std::to_string(n)};
-    }
-    const int n = 1 - rounded;
-    return {1.0 / n, std::to_string(n) + ":1"};
+    const double r = m > 0 ? rounded + 1 : 1.0 / (1 - rounded);
+    return {r, ratioText(r)};
 }
 
 double stableTimeStep(double r)
@@ -25,6 +28,11 @@ double stableTimeStep(double r)
 }
 
 double boundedTimeStep(double wanted, double r) { return std::min(wanted, stableTimeStep(r)); }
+
+double timeStepFor(double wanted, double r)
+{
+    return boundedTimeStep(r < 0.5 ? std::min(wanted, lightRightTimeStep) : wanted, r);
+}
 
 Look lookForRatio(double r)
 {

@@ -20,11 +20,17 @@ struct Ratio {
     std::string text;
 };
 Ratio ratioFromSlider(int value);
+// The text of a ratio as the slider writes it: "1:4" for R = 4, "4:1" for R = 1/4.
+std::string ratioText(double r);
 
 // The largest time step at which the chain stays stable for this ratio: 0.8 of 2/ω_max with
 // ω_max = 2√(C / m_light), m_light the lighter part's mass. Asking for more gets this.
 double stableTimeStep(double r);
 double boundedTimeStep(double wanted, double r);
+// The step a rope of ratio r runs at when `wanted` is asked for (the start-up's or the mouse's
+// step): below R = 0.5 no more than the light right part's step, and never beyond the
+// stability limit. It depends on the ratio now, not on ratios the slider passed before.
+double timeStepFor(double wanted, double r);
 
 // Points of the heavier half are drawn larger and red, of the lighter one small and blue.
 enum class Tint { Blue, Red, Black };

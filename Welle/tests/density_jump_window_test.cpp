@@ -1,6 +1,10 @@
 #include <QtTest>
 
+#include "explanation_window.h"
 #include "frmWelle9.h"
+#include "units.h"
+
+#include <QScopeGuard>
 #include "window_helpers.h"
 
 using namespace shell;
@@ -40,8 +44,12 @@ private slots:
     void ratioSliderSetsRatioLookAndStep_data();
     void ratioSliderSetsRatioLookAndStep();
     void mouseMovesRaiseTheStepOnlyAsFarAsStable();
+    void timeStepFollowsTheCurrentRatio_data();
+    void timeStepFollowsTheCurrentRatio();
     void singleStepModeStopsAndStepsByClicks();
     void zeroPositionStartsOverWithinTheOnePass();
+    void explanationTextKeepsClearOfItsOkButton_data();
+    void explanationTextKeepsClearOfItsOkButton();
 };
 
 void DensityJumpWindowTest::openingRunsTheHeavyRightRope()
@@ -56,7 +64,7 @@ void DensityJumpWindowTest::openingRunsTheHeavyRightRope()
     QCOMPARE(r.window->chain().endDamper(), 2000.0);   // √(C·R)
     QVERIFY(r.window->controls().option("optRN")->isChecked());
     QVERIFY(r.window->controls().option("optDau")->isChecked());
-    QCOMPARE(r.window->controls().label("txtM")->text(), QStringLiteral(" "));
+    QCOMPARE(r.window->controls().label("txtM")->text(), QStringLiteral("1:4"));   // the ratio in use
     QCOMPARE(r.window->controls().scrollBar("hsbMa")->value(), 50);
     QCOMPARE(r.window->look().right.radius, 3.0);
     r.frames(21);
@@ -122,6 +130,46 @@ void DensityJumpWindowTest::mouseMovesRaiseTheStepOnlyAsFarAsStable()
         QVERIFY(std::isfinite(y) && std::abs(y) < 500);
 }
 
+void DensityJumpWindowTest::timeStepFollowsTheCurrentRatio_data()
+{
+    QTest::addColumn<bool>("mouseMoved");
+    QTest::addColumn<QList<int>>("sliderPath");
+    QTest::addColumn<double>("step");
+    QTest::newRow("4:1, then back to 1:1") << false << QList<int>{0, 30} << dj::startTimeStep;
+    QTest::newRow("3:1, 4:1, then 1:5") << false << QList<int>{10, 0, 70} << dj::startTimeStep;
+    QTest::newRow("1:1, then 3:1") << false << QList<int>{30, 10} << dj::lightRightTimeStep;
+    QTest::newRow("mouse, 4:1, then back to 1:1") << true << QList<int>{0, 30} << dj::mouseTimeStep;
+    QTest::newRow("mouse, 4:1, then 2:1 (stability bound)") << true << QList<int>{0, 20} << dj::stableTimeStep(0.5);
+}
+
+void DensityJumpWindowTest::timeStepFollowsTheCurrentRatio()
+{
+    QFETCH(bool, mouseMoved);
+    QFETCH(QList<int>, sliderPath);
+    QFETCH(double, step);
+    DensityJump4c r;
+    if (mouseMoved)
+        moveMouse(r.window->surface(), {300, 300}, Qt::NoButton);
+    for (int value : sliderPath) {
+        r.window->controls().scrollBar("hsbMa")->setValue(value);
+        r.frames(3);
+    }
+    QCOMPARE(r.window->chain().timeStep(), step);
+    // A crest crosses the left half in as many frames as the step asks: the machine is not slowed.
+    click(r.window, "cmdImpuls");
+    int frames = 0;
+    double peak = 0;
+    for (int f = 1; f <= 400; ++f) {
+        r.frames(1);
+        if (r.window->chain().y(40) > peak) {
+            peak = r.window->chain().y(40);
+            frames = f;
+        }
+    }
+    const double expected = (0.02 + 40 / std::sqrt(dj::coupling)) / step;   // request to point 40
+    QVERIFY2(std::abs(frames - expected) < 0.1 * expected, qPrintable(QString::number(frames)));
+}
+
 void DensityJumpWindowTest::singleStepModeStopsAndStepsByClicks()
 {
     DensityJump4c r;
@@ -156,7 +204,8 @@ void DensityJumpWindowTest::zeroPositionStartsOverWithinTheOnePass()
     }
     r.frames(2);
     QCOMPARE(r.window->massRatio(), 4.0);   // the start-up's ratio, whatever the slider says
-    QCOMPARE(r.window->controls().label("txtM")->text(), QStringLiteral("4:1"));
+    QCOMPARE(r.window->controls().label("txtM")->text(), QStringLiteral("1:4"));
+    QCOMPARE(r.window->chain().timeStep(), dj::startTimeStep);   // not the step 4:1 needed
     QVERIFY(!r.window->pulse()->busy());
     QVERIFY(r.window->chain().time() < 0.0021);
     QCOMPARE(r.runCaption(), QStringLiteral("&Stop"));
@@ -164,6 +213,33 @@ void DensityJumpWindowTest::zeroPositionStartsOverWithinTheOnePass()
     for (int s = 0; s < 40; ++s)
         r.step();
     QVERIFY(r.window->framesComputed() - before <= 20);   // one pass, one frame per delay
+}
+
+void DensityJumpWindowTest::explanationTextKeepsClearOfItsOkButton_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void DensityJumpWindowTest::explanationTextKeepsClearOfItsOkButton()
+{
+    QFETCH(double, zoom);
+    Units::setZoom(zoom);
+    const auto restore = qScopeGuard([] { Units::setZoom(1.0); });
+    DensityJump4c r;
+    ExplanationWindow* text = r.window->showExplanation();
+    const QImage image = text->grab().toImage();
+    const QRect ok = text->controls().widget("OKButton")->geometry();
+    // The lowest row of type left of the button, where the last paragraph ends.
+    int lowest = -1;
+    for (int y = 0; y < ok.top() + ok.height(); ++y)
+        for (int x = 0; x < ok.left(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                lowest = y;
+    QVERIFY(lowest > text->controls().widget("text(2)")->y());
+    QVERIFY2(lowest + Units::px(60) <= ok.top(), qPrintable(QStringLiteral("%1 %2").arg(lowest).arg(ok.top())));
+    text->close();
 }
 
 QTEST_MAIN(DensityJumpWindowTest)

@@ -31,6 +31,9 @@ private slots:
     void openingStartsTheMachineWithTheRunButtonLocked();
     void aPulseLocksBothPulseButtonsUntilItHasRun();
     void aCrestRunsAlongAndLeavesByTheMissingEnd();
+    void atTheStartPositionACrestCrossesInAboutThreeSeconds();
+    void theSlidersDelayHoldsAboveTheMinimum_data();
+    void theSlidersDelayHoldsAboveTheMinimum();
     void singleStepsComputeOneFrameAndShowVelocityBars();
     void dampingShowsWhileMovedAndAfterTheNextFrame();
     void leftEndFollowsTheMouseOnlyNearTheLeftEdgeWhileRunning();
@@ -94,6 +97,52 @@ void PulsesWindowTest::aCrestRunsAlongAndLeavesByTheMissingEnd()
     r.frames(180);   // long gone through the missing end
     for (int i = 0; i <= 100; ++i)
         QVERIFY(std::abs(r.window->chain().y(i)) < 3);
+}
+
+void PulsesWindowTest::atTheStartPositionACrestCrossesInAboutThreeSeconds()
+{
+    Pulses4a r;
+    QCOMPARE(r.window->controls().scrollBar("hsbSpeed")->value(), 100);
+    click(r.window, "cmdImpuls");
+    // Frames from the crest's maximum at the left end to its maximum at the (missing) right end.
+    int atLeft = 0, atRight = 0;
+    double left = 0, right = 0;
+    for (int f = 1; f <= 300; ++f) {
+        r.frames(1);
+        if (r.window->chain().y(0) > left) {
+            left = r.window->chain().y(0);
+            atLeft = f;
+        }
+        if (r.window->chain().y(100) > right) {
+            right = r.window->chain().y(100);
+            atRight = f;
+        }
+    }
+    QVERIFY(right > 50);
+    const int crossing = atRight - atLeft;
+    QVERIFY2(crossing > 130 && crossing < 155, qPrintable(QString::number(crossing)));
+    const double seconds = crossing * std::chrono::duration<double>(r.window->runner().frameDelay()).count();
+    QVERIFY2(seconds > 2.7 && seconds < 3.3, qPrintable(QString::number(seconds)));
+}
+
+void PulsesWindowTest::theSlidersDelayHoldsAboveTheMinimum_data()
+{
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<double>("milliseconds");
+    QTest::newRow("fast end") << 0 << 21.0;
+    QTest::newRow("start position") << 100 << 21.0;
+    QTest::newRow("300") << 300 << 30.0;
+    QTest::newRow("slow end") << 1000 << 100.0;
+}
+
+void PulsesWindowTest::theSlidersDelayHoldsAboveTheMinimum()
+{
+    QFETCH(int, slider);
+    QFETCH(double, milliseconds);
+    Pulses4a r;
+    r.window->controls().scrollBar("hsbSpeed")->setValue(slider);
+    const double delay = std::chrono::duration<double, std::milli>(r.window->runner().frameDelay()).count();
+    QVERIFY2(std::abs(delay - milliseconds) < 0.01 * milliseconds, qPrintable(QString::number(delay)));
 }
 
 void PulsesWindowTest::singleStepsComputeOneFrameAndShowVelocityBars()

@@ -50,6 +50,8 @@ private slots:
     void openingAsksPluckedOrStruckAndTakesOnlyTheExactLetters();
     void pluckedSineShowsItsStartPictureThenKeepsItsForm();
     void struckNearTheEndKeepsTheEndHeld();
+    void stringSpansFromSupportToSupport_data();
+    void stringSpansFromSupportToSupport();
     void hammerAnswersOutsideTheRangeAreAskedAgain();
     void cancelLeavesStopAndTheSecondClickAsksAgain();
     void surfaceClickRestartsAtTheNextRunClickAfterAStop();
@@ -114,6 +116,41 @@ void StringWindowTest::struckNearTheEndKeepsTheEndHeld()
     r.frames(500);
     QCOMPARE(r.window->chain().y(0), 0.0);
     QCOMPARE(r.window->chain().y(100), 0.0);
+}
+
+void StringWindowTest::stringSpansFromSupportToSupport_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<double>("supportX");
+    QTest::addColumn<double>("baseline");
+    QTest::newRow("plucked in the middle") << QStringList{"g", "1"} << 40.0 << 310.0;
+    QTest::newRow("plucked at the side") << QStringList{"g", "2"} << 40.0 << 310.0;
+    QTest::newRow("struck") << QStringList{"a", "18", "10"} << 30.0 << 320.0;
+}
+
+void StringWindowTest::stringSpansFromSupportToSupport()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(double, supportX);
+    QFETCH(double, baseline);
+    String4d r;
+    for (const QString& a : answers)
+        r.answer(a);
+    click(r.window, "cmdStart");
+    r.frames(30);
+    QCOMPARE(r.window->supportX(), supportX);
+    const Surface& s = r.window->surface();
+    const QColor red = rgb(255, 0, 0);
+    // Both end points stand still where the supports end, and no point lies beyond them.
+    QCOMPARE(r.window->chain().y(0), 0.0);
+    QVERIFY(colourNear(s, {supportX, baseline}, red, 4));
+    QVERIFY(colourNear(s, {600 + supportX, baseline}, red, 4));
+    QVERIFY(colourNear(s, {supportX / 2, baseline}, Qt::black, 1));            // left support
+    QVERIFY(colourNear(s, {(660 + 600 + supportX) / 2, baseline}, Qt::black, 1));   // right support
+    for (double x = 0; x <= supportX - 8; x += 1)
+        QVERIFY2(!colourNear(s, {x, baseline}, red, 1), qPrintable(QString::number(x)));
+    for (double x = 600 + supportX + 8; x <= 660; x += 1)
+        QVERIFY2(!colourNear(s, {x, baseline}, red, 1), qPrintable(QString::number(x)));
 }
 
 void StringWindowTest::hammerAnswersOutsideTheRangeAreAskedAgain()

@@ -62,6 +62,7 @@ private slots:
     void textButtonStopsTheRunAndLeavesStart();
     void noStepIsShorterThanTheMinimumPeriod_data();
     void noStepIsShorterThanTheMinimumPeriod();
+    void atTheStartPositionACrestCrossesInAboutThreeSeconds();
     void openingAgainStartsFresh();
 };
 
@@ -375,9 +376,10 @@ void PulsesWindowTest::noStepIsShorterThanTheMinimumPeriod_data()
 {
     QTest::addColumn<int>("slider");
     QTest::addColumn<double>("milliseconds");
-    QTest::newRow("start position") << 2 << 8.0;
-    QTest::newRow("left end") << 0 << 8.0;
-    QTest::newRow("400: the counted delay takes over") << 400 << 8.0;
+    QTest::newRow("start position") << 2 << 12.0;
+    QTest::newRow("left end") << 0 << 12.0;
+    QTest::newRow("600: the counted delay takes over") << 600 << 12.0;
+    QTest::newRow("800") << 800 << 16.0;
     QTest::newRow("1000") << 1000 << 20.0;
     QTest::newRow("right end") << 10000 << 200.0;
 }
@@ -391,6 +393,33 @@ void PulsesWindowTest::noStepIsShorterThanTheMinimumPeriod()
     r.start();   // reads the calibration
     const double delay = std::chrono::duration<double, std::milli>(r.window->runner().frameDelay()).count();
     QVERIFY2(std::abs(delay - milliseconds) < 0.02 * milliseconds, qPrintable(QString::number(delay)));
+}
+
+void PulsesWindowTest::atTheStartPositionACrestCrossesInAboutThreeSeconds()
+{
+    Pulses6a r;
+    QCOMPARE(r.window->controls().scrollBar("hsbSpeed")->value(), 2);
+    r.start();   // 100 N, as the box recommends
+    r.click("cmdImpuls");
+    // Steps from the crest's maximum at the left end to its maximum at the (missing) right end.
+    long atLeft = 0, atRight = 0;
+    double left = 0, right = 0;
+    for (long n = 1; n <= 400; ++n) {
+        r.steps(1);
+        if (r.model().rope().y(0) > left) {
+            left = r.model().rope().y(0);
+            atLeft = n;
+        }
+        if (r.model().rope().y(PulseRope::segments) > right) {
+            right = r.model().rope().y(PulseRope::segments);
+            atRight = n;
+        }
+    }
+    QVERIFY(right > 50);
+    const long crossing = atRight - atLeft;
+    QVERIFY2(crossing > 235 && crossing < 265, qPrintable(QString::number(crossing)));
+    const double seconds = crossing * std::chrono::duration<double>(r.window->runner().frameDelay()).count();
+    QVERIFY2(seconds > 2.7 && seconds < 3.3, qPrintable(QString::number(seconds)));
 }
 
 void PulsesWindowTest::openingAgainStartsFresh()

@@ -47,6 +47,10 @@ private slots:
     void exciterFollowsItsSliders();
     void damperSliderBelongsToTheMissingEnd();
     void withoutTensionThePointsStartDisplaced();
+    void restartStartsLikeAFreshWindow_data();
+    void restartStartsLikeAFreshWindow();
+    void amplitudeBandIsWipedWhereItNoLongerStands_data();
+    void amplitudeBandIsWipedWhereItNoLongerStands();
     void singleStepRunsOneStepAClick();
     void restartAsksAgainAndStartsAfresh();
     void noFrameIsShorterThanTheMinimumPeriod();
@@ -186,6 +190,66 @@ void StandingWindowTest::withoutTensionThePointsStartDisplaced()
     // Drawn displaced too: 10 units above the rest line.
     QVERIFY(ropetheory_test::colourNear(r.window->surface(), {DrivenRope::screenX(25) - 3.5, 190}, QColor(0, 0, 255)));
     QVERIFY(!ropetheory_test::colourNear(r.window->surface(), {DrivenRope::screenX(25) - 3.5, 200}, QColor(0, 0, 255)));
+}
+
+void StandingWindowTest::restartStartsLikeAFreshWindow_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("tension");
+    QTest::addColumn<double>("start");
+    QTest::newRow("S = 0 after S = 100") << "100" << "0" << 10.0;
+    QTest::newRow("S = 100 after S = 0") << "0" << "100" << 0.0;
+    QTest::newRow("S = 0 after S = 0") << "0" << "0" << 10.0;
+}
+
+void StandingWindowTest::restartStartsLikeAFreshWindow()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, tension);
+    QFETCH(double, start);
+    Standing6b r;
+    r.start(before, "0");
+    r.steps(120);
+    r.click("cmdNeu");
+    r.settle();
+    r.start(tension, "0");
+    r.steps(2);   // a wave from the exciter has not come far yet
+    for (int i = 10; i <= DrivenRope::segments; ++i)
+        QCOMPARE(r.model().rope().y(i), start);
+}
+
+void StandingWindowTest::amplitudeBandIsWipedWhereItNoLongerStands_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("amplitude");
+    QTest::newRow("end fixed") << "optrf" << 50;
+    QTest::newRow("end loose") << "optrl" << 50;
+    QTest::newRow("amplitude changed") << "optRN" << 30;
+}
+
+void StandingWindowTest::amplitudeBandIsWipedWhereItNoLongerStands()
+{
+    QFETCH(QString, end);
+    QFETCH(int, amplitude);
+    Standing6b r;
+    r.start();
+    r.steps(31);   // redrawn once with the end missing: the band at amplitude 50
+    const Surface& s = r.window->surface();
+    const auto blackAlong = [&s](double y, double from, double to) {
+        int found = 0;
+        for (double x = from; x <= to; x += 1)
+            found += ropetheory_test::colourNear(s, {x, y}, Qt::black, 1);
+        return found;
+    };
+    QVERIFY(blackAlong(146, 1, 5) > 0);   // the band starts at the left edge
+    QVERIFY(blackAlong(254, 1, 660) > 100);
+    r.choose(qPrintable(end));
+    r.slider("hsbAmp")->setValue(amplitude);
+    r.steps(31);
+    QCOMPARE(blackAlong(146, 1, 660), 0);
+    QCOMPARE(blackAlong(254, 1, 660), 0);
+    const bool missing = end == QLatin1String("optRN");
+    QCOMPARE(blackAlong(196 - amplitude, 1, 660) > 100, missing);
 }
 
 void StandingWindowTest::singleStepRunsOneStepAClick()
