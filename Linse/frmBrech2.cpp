@@ -251,7 +251,8 @@ void frmBrech2::showSourceAndPromptForTarget()
     const QColor wipe = s.backColor();
     s.box({10, 70}, {280, 295}, wipe);
     s.filledBox({25, 125}, {40, 150}, wipe);
-    s.filledBox({20, 80}, {250, 120}, wipe);
+    // To 124, not 120: the tail of the prompt's "Q" reaches below its line.
+    s.filledBox({20, 80}, {250, 124}, wipe);
     s.circle(source_, 4, Qt::black);
     s.foreColor = Qt::black;
     s.printAt(source_.x() - 25, source_.y() + 7, QStringLiteral("Quelle"));

@@ -23,6 +23,7 @@ private slots:
     void rayRunsThroughTheLeastRunTime_data();
     void rayRunsThroughTheLeastRunTime();
     void equalMediaTextReplacesTheMediaTextWhole();
+    void sourcePromptLeavesNoTrace();
 };
 
 namespace {
@@ -236,6 +237,18 @@ void RefractionWindowTest::equalMediaTextReplacesTheMediaTextWhole()
     frmBrech2* w = computed(run, "1");
     QVERIFY(linse_test::stripShowsOnly(w->surface(), QRectF(210, 360, 106, 19), 14, true, Qt::black,
                                        QStringLiteral("gleiches Medium beiderseits     ")));
+}
+
+void RefractionWindowTest::sourcePromptLeavesNoTrace()
+{
+    // The red prompt, its example and its rectangle go once the source is chosen.
+    Run run;
+    frmBrech2* w = open(run);
+    w->pressSurface({200, 250});
+    run.settle();
+    QCOMPARE(w->stage(), frmBrech2::TargetChosen);
+    const shell::Surface& s = w->surface();
+    QVERIFY(!linse_test::inkColumns(s, QRectF(5, 65, 280, 170), QColor(255, 0, 0)));
 }
 
 QTEST_MAIN(RefractionWindowTest)
