@@ -5,6 +5,8 @@
 #include "picture_scale.h"
 #include "standard_controls.h"
 
+#include <algorithm>
+
 namespace linse {
 
 using namespace shell;
@@ -63,14 +65,15 @@ DemoSetup beugSetup()
             explanationText(3, 120, 2460, 8685, 465,
                             "Hier wird eine Zylinderlinse, also eindimensionale Abbildung gezeigt."),
             explanationText(4, 120, 2520, 100, 100, ""),
-            explanationOk(7260, 2520, 1215, 375),
+            // Right of the last line's end, so that no word of it lies under the button.
+            explanationOk(7620, 2520, 1215, 375),
         }};
     return s;
 }
 
 InputBoxSpec wavelengthQuestion()
 {
-    return {QStringLiteral("Wellenlänge Lambda  .1 .. <2> .. 30 cm \rzwischen .1 und 30 cm,\rempfohlen 2 cm "),
+    return {QStringLiteral("Wellenlänge Lambda  1.6 .. <2> .. 30 cm \rzwischen 1.6 und 30 cm,\rempfohlen 2 cm "),
             QStringLiteral("Wellenlänge Lambda "), QStringLiteral("2"), QPoint(2000, 5800)};
 }
 
@@ -154,7 +157,7 @@ Script frmBeug::script()
     setRunCaption(QStringLiteral("Eingaben"));
     // Cancel ends the press with the screen position kept; the next click asks again.
     const QString wavelength = co_await askTextUntil(run, wavelengthQuestion(), [](const QString& a) {
-        return ScreenProfile::acceptsWavelength(readNumber(a));
+        return ScreenProfile::acceptsWavelengthOnePoint(readNumber(a));
     });
     if (wavelength.isEmpty())
         co_return;
@@ -265,7 +268,9 @@ void frmBeug::drawSetUp()
     s.currentX = 10;
     s.currentY = 360;
     s.print({QStringLiteral("Blendenöffnung in %: "), opening_});
-    s.printAt(10, 375, QStringLiteral("richtige Bildweite b = 310 cm"));
+    const double b = ScreenProfile::sharpImageDistance();
+    s.printAt(10, 375, QStringLiteral("richtige Bildweite b = ") + NumberText::format(b, QStringLiteral("##0")) +
+                           QStringLiteral(" cm"));
     s.currentX = 10;
     s.currentY = 390;
     s.print({QStringLiteral("Jetzige Bildweite "), bs, QStringLiteral(" cm")});
@@ -286,7 +291,6 @@ void frmBeug::drawSetUp()
     s.line({20, 115}, rayEnd, kCentralRay);
     s.line(rayEnd, rayEnd + QPointF(10, 0), kCentralRay);
 
-    const double b = ScreenProfile::sharpImageDistance();
     const Vec object = ScreenProfile::fixedObject;
     const QPointF sharp(lensX + b, kAxis + b * object.y / -object.x);
     s.circle(sharp, 7, kProfileRed);
@@ -297,10 +301,10 @@ void frmBeug::drawSetUp()
     s.line({lensX + b, 20}, {screenX, 20});
     s.circle({lensX + b, 20}, 3);
     s.circle({screenX, 20}, 3);
-    if (b > bs)
-        s.printAt(screenX - 5, 5, QStringLiteral("Bildverschiebung"));
-    else
-        s.printAt(lensX + b - 30, 5, QStringLiteral("Bildverschiebung"));
+    // Just before the image plane the label would run off the window: it ends at the edge then.
+    const QString shift = QStringLiteral("Bildverschiebung");
+    const double shiftX = b > bs ? screenX - 5 : lensX + b - 30;
+    s.printAt(std::min(shiftX, s.extent().width() - s.textWidth(shift) - 3), 5, shift);
 
     for (double r : {6.0, 4.0, 2.0})
         s.circle(rayEnd, r, kBlue);

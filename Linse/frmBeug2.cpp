@@ -5,6 +5,8 @@
 #include "picture_scale.h"
 #include "standard_controls.h"
 
+#include <algorithm>
+
 namespace linse {
 
 using namespace shell;
@@ -70,7 +72,7 @@ DemoSetup beug2Setup()
 
 InputBoxSpec wavelengthQuestion()
 {
-    return {QStringLiteral("Wellenlänge Lambda   1 .. <5> .. 30 cm \rzwischen  1 und 30 cm,\rempfohlen 10 cm "),
+    return {QStringLiteral("Wellenlänge Lambda   4 .. <5> .. 30 cm \rzwischen  4 und 30 cm,\rempfohlen 10 cm "),
             QStringLiteral("Wellenlänge Lambda "), QStringLiteral("10"), QPoint(5000, 5800)};
 }
 
@@ -78,12 +80,6 @@ InputBoxSpec openingQuestion()
 {
     return {QStringLiteral("Blendenöffnung in %  10 ... <100%> \rzwischen 10 und 100 %\rempfohlen 100 % "),
             QStringLiteral("Blendenöffnung in % "), QStringLiteral("100"), QPoint(5000, 5800)};
-}
-
-bool acceptsWavelength(const QString& answer)
-{
-    const double lambda = readNumber(answer);
-    return lambda >= 0.1 && lambda <= 30;
 }
 
 }  // namespace
@@ -194,7 +190,9 @@ Script frmBeug2::script()
     s.box({11, 213}, {140, 335}, s.backColor());
     s.filledBox({5, 213}, {250, 320}, s.backColor());
     setRunCaption(QString());
-    const QString wavelength = co_await askTextUntil(run, wavelengthQuestion(), acceptsWavelength);
+    const QString wavelength = co_await askTextUntil(run, wavelengthQuestion(), [](const QString& a) {
+        return ScreenProfile::acceptsWavelengthTwoPoints(readNumber(a));
+    });
     if (wavelength.isEmpty())
         co_return;
     lambda_ = readNumber(wavelength);
@@ -217,7 +215,9 @@ Script frmBeug2::script()
         ++rowsScanned_;
     }
     s.foreColor = Qt::black;
-    s.printAt(340, 60, QStringLiteral("Kann man die beiden Bildpunkte 'auflösen'?"));
+    // Under the two legends, but ending clear of the screen bar at x = 620.
+    const QString question = QStringLiteral("Kann man die beiden Bildpunkte 'auflösen'?");
+    s.printAt(std::min(340.0, screenX - 6 - s.textWidth(question)), 60, question);
     WrapLabel* hint = controls().label(QStringLiteral("lblZahl"));
     hint->setTextColour(kRed);
     hint->setFont(Units::font(QStringLiteral("MS Sans Serif"), 9.75, true));

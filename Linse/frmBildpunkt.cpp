@@ -62,24 +62,26 @@ DemoSetup bildpunktSetup()
         QSize(8820, 6105),
         {
             explanationText(0, 120, 120, 8580, 330, "Bilderzeugung an der Sammellinse ").bold(),
-            explanationText(1, 120, 480, 8580, 630,
+            explanationText(1, 120, 540, 8580, 840,
                             "Licht fällt vom Quellpunkt Q auf eine Linse. Ihre beiden Krümmungsradien sind r = 20 cm; "
                             "die Brechungszahl n können Sie wählen. Daraus folgt die Brennweite nach 1 / f = 2 ( n - 1) "
                             "/ r (s. Arbeitsblatt)."),
-            explanationText(2, 120, 1140, 8580, 1500,
+            explanationText(2, 120, 1440, 8580, 1380,
                             " Einfache und doppelte Brennweite sind markiert. Nach Wahl des Quellpunkts Q wird sein "
                             "Bildpunkt B angegeben. Sie können in B oder auch in einem andern Zielpunkt Z die Helligkeit "
                             "mit Zeiger-Addition ermitteln. Ist der Zielpunkt Z  nicht der Bildpunkt B, dann sind die "
                             "blauen Laufwege nur Rechenpfade, die nicht unbedingt Energie transportieren; es sind  keine "
                             "Lichtstrahlen."),
-            explanationText(3, 120, 2700, 8580, 630,
+            explanationText(3, 120, 2880, 8580, 570,
                             "Untersuchen Sie, wie die Helligkeit über und unter dem Bildpunkt B abnimmt. Das komplette "
                             "Schirmbild zeigt Teil c und d."),
-            explanationText(4, 120, 3720, 8580, 900,
+            // The rule that parts the task from the explanation.
+            pictureBox("Line1", 0, 3660, 8820, 15).background(Qt::black),
+            explanationText(4, 120, 3750, 8580, 840,
                             "Die einzelnen Lichtlaufwege sind verschieden lang (Graphik unten links). Nur wenn  das Ziel "
                             "Z auf dem  Bildpunkt B liegt, ist die Laufzeit für alle Laufwege gleich groß, wegen der "
                             "kleineren Lichtgeschwindigkeit in der dicken Glasmitte."),
-            explanationText(5, 120, 4620, 6800, 1200,
+            explanationText(5, 120, 4650, 6800, 1380,
                             "Dies bestätigt das  F e r m a t - Prinzip. Nur im Bildpunkt B kommen Lichtwellen mit etwa "
                             "gleicher Phase an und verstärken sich. Der resultierende Zeiger ist lang. Andernfalls "
                             "verwickeln sich die Zeiger. Dies tritt an den Linsenrändern auch dann ein, wenn das Ziel Z "

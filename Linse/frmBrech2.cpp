@@ -7,6 +7,7 @@
 
 #include "app.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace linse {
@@ -176,8 +177,10 @@ Script frmBrech2::script()
     const RefractionPaths& paths = *paths_;
     pathsDrawn_ = 0;
     runTimeMinimum_ = -1;
-    double previousPhi = 10000, previousGamma = 10000;
-    bool pathMinimumSeen = false, runTimeMinimumSeen = false;
+    // Each minimum is marked when the pass has drawn the rise behind it (or the last point),
+    // so the marks lie over its neighbour's bar and pointer.
+    const int pathLeast = paths.pathMinimum(), runTimeLeast = paths.runTimeMinimum();
+    const auto riseShown = [](int least, int j) { return j == std::min(least + 1, RefractionPaths::points - 1); };
     for (int j = 0; j < RefractionPaths::points; ++j) {
         co_await run.eventPump(TargetChosen);
         if (j % 5 == 0)
@@ -192,21 +195,15 @@ Script frmBrech2::script()
         s.drawStyle = DrawStyle::Solid;
 
         s.line({j + 105.0, 410}, {j + 105.0, 410 - gamma / 10}, kGreen);
-        if (!pathMinimumSeen && gamma > previousGamma) {
-            pathMinimumSeen = true;
-            if (j >= 2)
-                markPathMinimum(j, gamma);
-        }
-        previousGamma = gamma;
+        if (riseShown(pathLeast, j) && RefractionPaths::insideOpening(pathLeast))
+            markPathMinimum(pathLeast, paths.pathMeasure(pathLeast));
 
         s.line({j + 5.0, 410}, {j + 5.0, 410 - phi / 10}, kRed);
-        if (!runTimeMinimumSeen && phi > previousPhi) {
-            runTimeMinimumSeen = true;
-            s.circle(at(RefractionPaths::boundaryPoint(j)), 5, kRed);
-            if (j >= 2)
-                markRunTimeMinimum(j, phi, gamma, paths);
+        if (riseShown(runTimeLeast, j)) {
+            s.circle(at(RefractionPaths::boundaryPoint(runTimeLeast)), 5, kRed);
+            if (RefractionPaths::insideOpening(runTimeLeast))
+                markRunTimeMinimum(runTimeLeast, paths.phase(runTimeLeast), paths.pathMeasure(runTimeLeast), paths);
         }
-        previousPhi = phi;
         pathsDrawn_ = j + 1;
     }
     co_await run.eventPump(TargetChosen);
@@ -254,7 +251,8 @@ void frmBrech2::showSourceAndPromptForTarget()
     const QColor wipe = s.backColor();
     s.box({10, 70}, {280, 295}, wipe);
     s.filledBox({25, 125}, {40, 150}, wipe);
-    s.filledBox({20, 80}, {250, 120}, wipe);
+    // To 124, not 120: the tail of the prompt's "Q" reaches below its line.
+    s.filledBox({20, 80}, {250, 124}, wipe);
     s.circle(source_, 4, Qt::black);
     s.foreColor = Qt::black;
     s.printAt(source_.x() - 25, source_.y() + 7, QStringLiteral("Quelle"));
@@ -294,16 +292,14 @@ void frmBrech2::printMedia(double n)
     const QColor wipe = s.backColor();
     s.setFontSize(14);
     s.setFontBold(true);
-    if (n > 1) {
-        s.filledBox({210, 360}, {600, 380}, wipe);
+    // Every text starts at or right of 210, where "Medium 1" stood.
+    s.filledBox({210, 360}, {600, 380}, wipe);
+    if (n > 1)
         s.printAt(230, 360, QStringLiteral("dünneres        dichteres Medium"));
-    } else if (n < 1) {
-        s.filledBox({210, 360}, {600, 380}, wipe);
+    else if (n < 1)
         s.printAt(210, 360, QStringLiteral("dichteres        dünneres Medium"));
-    } else {
-        s.filledBox({230, 360}, {600, 380}, wipe);
+    else
         s.printAt(210, 360, QStringLiteral("gleiches Medium beiderseits     "));
-    }
     s.filledBox({318, 340}, {322, 420}, Qt::black);
     s.setFontSize(10);
     s.setFontBold(false);

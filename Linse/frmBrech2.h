@@ -25,6 +25,8 @@ public:
     QPointF source() const { return source_; }
     QPointF target() const { return target_; }
     int pathsDrawn() const { return pathsDrawn_; }
+    // The point whose path is drawn as the ray of geometric optics; -1 while none is.
+    int rayPoint() const { return runTimeMinimum_; }
 
 protected:
     shell::Script script() override;

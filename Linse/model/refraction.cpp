@@ -19,16 +19,16 @@ double RefractionPaths::pathMeasure(int j) const
     return phaseFactor * (distance(source_, p) + distance(p, target_)) / lambda_;
 }
 
-int RefractionPaths::firstRise(double (RefractionPaths::*value)(int) const) const
+int RefractionPaths::least(double (RefractionPaths::*value)(int) const) const
 {
-    double previous = 10000;
-    for (int j = 0; j < points; ++j) {
-        const double v = (this->*value)(j);
-        if (v > previous)
-            return j;
-        previous = v;
-    }
-    return -1;
+    int best = 0;
+    double smallest = (this->*value)(0);
+    for (int j = 1; j < points; ++j)
+        if (const double v = (this->*value)(j); v < smallest) {
+            smallest = v;
+            best = j;
+        }
+    return best;
 }
 
 std::vector<Vec> RefractionPaths::timeDots(int j) const

@@ -21,14 +21,18 @@ public:
 
     static Vec boundaryPoint(int j) { return {boundaryX, 138.75 + 2.5 * j}; }
     static bool acceptsRefractiveIndex(double n) { return n >= 0.5 && n <= 3; }
-    static bool acceptsWavelength(double lambda) { return lambda >= 0.01 && lambda <= 10; }
+    // The wavelengths the question names, 2 to 10 cm.
+    static bool acceptsWavelength(double lambda) { return lambda >= 2 && lambda <= 10; }
 
     double phase(int j) const;          // run time, 3.27 (s1 + n s2) / lambda
     double pathMeasure(int j) const;    // path length, 3.27 (s1 + s2) / lambda
-    // The first j whose value exceeds the one before it (the first compares with 10000): where
-    // the rise after the minimum is seen. -1 when the values fall all the way.
-    int runTimeMinimum() const { return firstRise(&RefractionPaths::phase); }
-    int pathMinimum() const { return firstRise(&RefractionPaths::pathMeasure); }
+    // The point of least value among the 81 (the first of equal ones). The run-time minimum is
+    // the refraction point of geometric optics, sampled: sin a1 = n sin a2 there.
+    int runTimeMinimum() const { return least(&RefractionPaths::phase); }
+    int pathMinimum() const { return least(&RefractionPaths::pathMeasure); }
+    // A least value at an end of the opening is no minimum of the paths: the law's point lies
+    // beyond the opening.
+    static bool insideOpening(int j) { return j > 0 && j < points - 1; }
     // Dots of equal run-time steps along the path through point j: 10 apart up to the
     // boundary, then 10/n apart towards Z, starting where the first dot beyond the boundary
     // fell, as long as they lie left of Z.
@@ -41,7 +45,7 @@ public:
     double refractiveIndex() const { return n_; }
 
 private:
-    int firstRise(double (RefractionPaths::*value)(int) const) const;
+    int least(double (RefractionPaths::*value)(int) const) const;
 
     Vec source_;
     Vec target_;

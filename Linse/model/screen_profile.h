@@ -17,7 +17,23 @@ public:
     static constexpr double objectDistance = 300;
 
     static bool acceptsOpening(double percent) { return percent >= 10 && percent <= 100; }
-    static bool acceptsWavelength(double lambda) { return lambda >= 0.1 && lambda <= 30; }
+    // Each sample stands for a strip of the opening 1 (10c) or 4 (10d) wide. Where the phase
+    // from one sample to the next turns by a whole cycle, the samples add up as a grating
+    // does: a false image point, as bright as the true one. The shortest wavelengths accepted
+    // keep that point off the screen (rows -175 ... 149) for every screen distance from 85 on
+    // (10c; the nearest screen sees the steepest paths) and every source height from -100 to
+    // 110 (10d); they were found by comparing the sums with strips split sixteen times finer.
+    static constexpr double shortestWavelengthOnePoint = 1.6;
+    static constexpr double shortestWavelengthTwoPoints = 4;
+    static constexpr double longestWavelength = 30;
+    static bool acceptsWavelengthOnePoint(double lambda)
+    {
+        return lambda >= shortestWavelengthOnePoint && lambda <= longestWavelength;
+    }
+    static bool acceptsWavelengthTwoPoints(double lambda)
+    {
+        return lambda >= shortestWavelengthTwoPoints && lambda <= longestWavelength;
+    }
 
     // Demonstration 10c's object point O = (-300, 60) and the image distance of its sharp image,
     // with the focal length R / (2 (n - 1)) - 5 that the demonstration fixes.

@@ -17,6 +17,7 @@ private slots:
     void equalMediaPutBothMinimaOnOnePoint();
     void runTimeMinimumObeysTheLawOfRefraction_data();
     void runTimeMinimumObeysTheLawOfRefraction();
+    void minimumAtAnEndOfTheOpeningIsNoRay();
     void dotsMarkEqualRunTimeSteps_data();
     void dotsMarkEqualRunTimeSteps();
     void pathsCrossTheLensOnItsSurfaces();
@@ -28,6 +29,8 @@ private slots:
     void sharpScreenFocusesOnTheImagePoint();
     void smallOpeningWidensTheImage();
     void pointPairIsMirroredAboutTheAxis();
+    void samplingHoldsDownToTheShortestWavelength_data();
+    void samplingHoldsDownToTheShortestWavelength();
 };
 
 // ----- 10a -----
@@ -48,32 +51,62 @@ void ModelTest::equalMediaPutBothMinimaOnOnePoint()
     QFETCH(QPointF, z);
     QFETCH(double, lambda);
     const RefractionPaths paths({q.x(), q.y()}, {z.x(), z.y()}, 1, lambda);
-    QVERIFY(paths.runTimeMinimum() > 1);
-    QCOMPARE(paths.runTimeMinimum(), paths.pathMinimum());
+    const int least = paths.runTimeMinimum();
+    QVERIFY(RefractionPaths::insideOpening(least));
+    QCOMPARE(least, paths.pathMinimum());
+    // No kink: the straight line Q Z crosses the boundary within half a spacing of the point.
+    const double crossing = q.y() + (z.y() - q.y()) * (RefractionPaths::boundaryX - q.x()) / (z.x() - q.x());
+    QVERIFY2(std::abs(crossing - RefractionPaths::boundaryPoint(least).y) <= 1.25 + 1e-9,
+             qPrintable(QStringLiteral("%1 at point %2").arg(crossing).arg(least)));
 }
 
 void ModelTest::runTimeMinimumObeysTheLawOfRefraction_data()
 {
     QTest::addColumn<double>("n");
-    QTest::newRow("denser") << 2.0;
-    QTest::newRow("glass") << 1.5;
-    QTest::newRow("thinner") << 0.7;
+    QTest::addColumn<QPointF>("q");
+    QTest::addColumn<QPointF>("z");
+    QTest::newRow("denser") << 2.0 << QPointF(60, 100) << QPointF(560, 330);
+    QTest::newRow("denser, steep") << 2.0 << QPointF(200, 75) << QPointF(590, 350);
+    QTest::newRow("equal") << 1.0 << QPointF(60, 100) << QPointF(560, 330);
+    QTest::newRow("glass") << 1.5 << QPointF(60, 100) << QPointF(560, 330);
+    QTest::newRow("thinner") << 0.7 << QPointF(60, 100) << QPointF(560, 330);
 }
 
 void ModelTest::runTimeMinimumObeysTheLawOfRefraction()
 {
-    // The point before the first rise is the least run time: sin a1 = n sin a2 there, within
-    // the spacing of the boundary points.
+    // At the least run time sin a1 / sin a2 = n, within the spacing of the boundary points:
+    // the ratio, growing from point to point, passes n between the marked point's neighbours.
     QFETCH(double, n);
-    const Vec q{60, 100}, z{560, 330};
-    const RefractionPaths paths(q, z, n, 3);
-    const int rise = paths.runTimeMinimum();
-    QVERIFY(rise > 1);
-    const Vec p = RefractionPaths::boundaryPoint(rise - 1);
-    const double sin1 = (p.y - q.y) / distance(q, p), sin2 = (z.y - p.y) / distance(p, z);
-    QVERIFY2(std::abs(sin1 - n * sin2) < 0.03, qPrintable(QString::number(sin1 - n * sin2)));
+    QFETCH(QPointF, q);
+    QFETCH(QPointF, z);
+    const Vec source{q.x(), q.y()}, target{z.x(), z.y()};
+    const RefractionPaths paths(source, target, n, 3);
+    const int least = paths.runTimeMinimum();
+    QVERIFY(RefractionPaths::insideOpening(least));
+    const auto ratio = [&](int j) {
+        const Vec p = RefractionPaths::boundaryPoint(j);
+        return ((p.y - source.y) / distance(source, p)) / ((target.y - p.y) / distance(p, target));
+    };
+    QVERIFY2(ratio(least - 1) <= n && n <= ratio(least + 1),
+             qPrintable(QStringLiteral("%1 .. %2 .. %3").arg(ratio(least - 1)).arg(ratio(least)).arg(ratio(least + 1))));
+    // And it is the least run time of all 81 points.
+    for (int j = 0; j < RefractionPaths::points; ++j)
+        QVERIFY(paths.phase(j) >= paths.phase(least));
     if (n != 1)
         QVERIFY(paths.runTimeMinimum() != paths.pathMinimum());
+}
+
+void ModelTest::minimumAtAnEndOfTheOpeningIsNoRay()
+{
+    // Source and target high above the opening: the run time only grows along the opening.
+    const RefractionPaths above({100, 75}, {400, 75}, 2, 3);
+    QCOMPARE(above.runTimeMinimum(), 0);
+    QVERIFY(!RefractionPaths::insideOpening(above.runTimeMinimum()));
+    // Both low, the target close to the boundary in a much denser medium: the run time falls
+    // all the way to the last point.
+    const RefractionPaths below({10, 289}, {381, 359}, 3, 3);
+    QCOMPARE(below.runTimeMinimum(), RefractionPaths::points - 1);
+    QVERIFY(!RefractionPaths::insideOpening(below.runTimeMinimum()));
 }
 
 void ModelTest::dotsMarkEqualRunTimeSteps_data()
@@ -239,6 +272,69 @@ void ModelTest::pointPairIsMirroredAboutTheAxis()
     }
     // The image of a point at height 25 stands at -25, in the image plane bs = g.
     QVERIFY(profile.intensity({-300, 25}, -25) > 10 * profile.intensity({-300, 25}, 25));
+}
+
+// The sum over the samples against the same opening cut into strips sixteen times finer: a
+// row that the samples light where the finer sum stays dark (more than twice as bright, by
+// more than a few units of bar length) is a false image of the sampling. Returns the largest
+// such excess over all screen rows.
+static double falseImage(const ScreenProfile& profile, Vec source, double lambda, double strip, double phasorLength,
+                         double divisor)
+{
+    constexpr int finer = 16;
+    const ThickLens lens(ScreenProfile::refractiveIndex);
+    const Vec screen{profile.screenDistance(), 0};
+    double worst = 0;
+    for (int row = ScreenProfile::lowestRow; row <= ScreenProfile::highestRow; ++row) {
+        Vec sum;
+        double exitX = 0;
+        for (double centre : profile.sampleHeights())
+            for (int k = 0; k < finer; ++k) {
+                const double y = centre + strip * ((k + 0.5) / finer - 0.5);
+                const ThickLens::Path p = lens.path(source, y, {screen.x, double(row)}, exitX);
+                exitX = p.exit.x;
+                const double phi = 2 * std::numbers::pi * p.optical / lambda;
+                sum = sum + (phasorLength / finer) * Vec{std::sin(phi), std::cos(phi)};
+            }
+        const double reference = (sum.x * sum.x + sum.y * sum.y) / divisor;
+        const double sampled = profile.intensity(source, row);
+        if (sampled > 2 * reference)
+            worst = std::max(worst, sampled - reference);
+    }
+    return worst;
+}
+
+void ModelTest::samplingHoldsDownToTheShortestWavelength_data()
+{
+    QTest::addColumn<bool>("twoPoints");
+    QTest::addColumn<double>("sourceHeight");
+    QTest::addColumn<double>("below");
+    // 10c's steepest paths go to the nearest screen, 85 behind the lens; 10d's to the screen's
+    // far ends from the highest and the lowest source.
+    QTest::newRow("10c, nearest screen") << false << 60.0 << 1.5;
+    QTest::newRow("10d, lowest source") << true << -100.0 << 3.3;
+    QTest::newRow("10d, highest source") << true << 110.0 << 3.0;
+}
+
+void ModelTest::samplingHoldsDownToTheShortestWavelength()
+{
+    QFETCH(bool, twoPoints);
+    QFETCH(double, sourceHeight);
+    QFETCH(double, below);
+    const double shortest =
+        twoPoints ? ScreenProfile::shortestWavelengthTwoPoints : ScreenProfile::shortestWavelengthOnePoint;
+    QVERIFY(twoPoints ? ScreenProfile::acceptsWavelengthTwoPoints(shortest)
+                      : ScreenProfile::acceptsWavelengthOnePoint(shortest));
+    QVERIFY(!(twoPoints ? ScreenProfile::acceptsWavelengthTwoPoints(below)
+                        : ScreenProfile::acceptsWavelengthOnePoint(below)));
+    const Vec source{-ScreenProfile::objectDistance, sourceHeight};
+    const auto excess = [&](double lambda) {
+        return twoPoints ? falseImage(ScreenProfile::pointPair(lambda, 100), source, lambda, 4, 1, 6)
+                         : falseImage(ScreenProfile::singlePoint(lambda, 100, 85), source, lambda, 1, 1.0 / 3, 1.5);
+    };
+    const double atShortest = excess(shortest), belowShortest = excess(below);
+    QVERIFY2(atShortest < 3, qPrintable(QString::number(atShortest)));
+    QVERIFY2(belowShortest > 20, qPrintable(QString::number(belowShortest)));
 }
 
 QTEST_MAIN(ModelTest)

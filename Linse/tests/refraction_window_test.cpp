@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "linse_run.h"
+#include "text_checks.h"
 
 #include "frmBrech2.h"
 #include "script.h"
@@ -19,6 +20,10 @@ private slots:
     void clickDuringTheComputationStartsNoSecondPass();
     void spiralButtonShowsAndHidesTheSpiral();
     void clicksAfterTheComputationOnlyAdvanceTheStage();
+    void rayRunsThroughTheLeastRunTime_data();
+    void rayRunsThroughTheLeastRunTime();
+    void equalMediaTextReplacesTheMediaTextWhole();
+    void sourcePromptLeavesNoTrace();
 };
 
 namespace {
@@ -114,17 +119,21 @@ void RefractionWindowTest::hostileAnswersAreAskedAgain_data()
 {
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("wavelength");
-    QTest::newRow("letters") << "zwei" << "drei";
-    QTest::newRow("comma reads as its integer part") << "0,5" << "0,5";
-    QTest::newRow("overflow") << "1e999" << "1e999";
-    QTest::newRow("below") << "0.49" << "0.009";
-    QTest::newRow("above") << "3.01" << "10.5";
+    QTest::addColumn<QString>("accepted");   // the wavelength taken then
+    QTest::newRow("letters") << "zwei" << "drei" << "10";
+    QTest::newRow("comma reads as its integer part") << "0,5" << "0,5" << "2";
+    QTest::newRow("overflow") << "1e999" << "1e999" << "10";
+    // The question names 2 to 10 cm; below about 0.23 the run times pass the start value.
+    QTest::newRow("below") << "0.49" << "1.99" << "2";
+    QTest::newRow("far below") << "0.1" << "0.2" << "2";
+    QTest::newRow("above") << "3.01" << "10.01" << "10";
 }
 
 void RefractionWindowTest::hostileAnswersAreAskedAgain()
 {
     QFETCH(QString, index);
     QFETCH(QString, wavelength);
+    QFETCH(QString, accepted);
     Run run;
     frmBrech2* w = open(run);
     w->pressSurface({100, 150});
@@ -136,8 +145,9 @@ void RefractionWindowTest::hostileAnswersAreAskedAgain()
     run.answer("3");
     run.answer(wavelength);
     QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Wellenlänge Lambda "));
-    run.answer("10");
+    run.answer(accepted);
     QCOMPARE(w->stage(), frmBrech2::Computed);
+    QVERIFY(w->rayPoint() > 0);
 }
 
 void RefractionWindowTest::clickDuringTheComputationStartsNoSecondPass()
@@ -195,6 +205,50 @@ void RefractionWindowTest::clicksAfterTheComputationOnlyAdvanceTheStage()
     QCOMPARE(w->stage(), frmBrech2::Ended);
     QCOMPARE(w->surface().image(), before);
     QCOMPARE(w->target(), QPointF(500, 250));
+}
+
+void RefractionWindowTest::rayRunsThroughTheLeastRunTime_data()
+{
+    QTest::addColumn<QString>("n");
+    QTest::newRow("equal media") << "1";
+    QTest::newRow("denser") << "2";
+    QTest::newRow("thinner") << "0.6";
+}
+
+void RefractionWindowTest::rayRunsThroughTheLeastRunTime()
+{
+    QFETCH(QString, n);
+    Run run;
+    frmBrech2* w = computed(run, n);
+    const int ray = w->rayPoint();
+    QCOMPARE(ray, w->paths()->runTimeMinimum());
+    const linse::Vec p = linse::RefractionPaths::boundaryPoint(ray);
+    if (n == "1") {
+        // No kink: Q (100, 150) and Z (500, 250) lie on one line with the ray's point.
+        const double crossing = 150 + 100 * (320 - 100) / 400.0;
+        QVERIFY2(std::abs(crossing - p.y) <= 1.25, qPrintable(QString::number(p.y)));
+    }
+}
+
+void RefractionWindowTest::equalMediaTextReplacesTheMediaTextWhole()
+{
+    // The new text starts where "Medium 1" stood: nothing of that may show between its letters.
+    Run run;
+    frmBrech2* w = computed(run, "1");
+    QVERIFY(linse_test::stripShowsOnly(w->surface(), QRectF(210, 360, 106, 19), 14, true, Qt::black,
+                                       QStringLiteral("gleiches Medium beiderseits     ")));
+}
+
+void RefractionWindowTest::sourcePromptLeavesNoTrace()
+{
+    // The red prompt, its example and its rectangle go once the source is chosen.
+    Run run;
+    frmBrech2* w = open(run);
+    w->pressSurface({200, 250});
+    run.settle();
+    QCOMPARE(w->stage(), frmBrech2::TargetChosen);
+    const shell::Surface& s = w->surface();
+    QVERIFY(!linse_test::inkColumns(s, QRectF(5, 65, 280, 170), QColor(255, 0, 0)));
 }
 
 QTEST_MAIN(RefractionWindowTest)

@@ -1,10 +1,14 @@
 #include <QtTest>
 
 #include "linse_run.h"
+#include "text_checks.h"
 
 #include "frmBeug.h"
 #include "frmBeug2.h"
 #include "script.h"
+
+#include <QLabel>
+#include <QRegularExpression>
 
 using linse::frmBeug;
 using linse::frmBeug2;
@@ -25,6 +29,12 @@ private slots:
     void clickedPointsSetTheSourceHeights();
     void clickLeftOfThePairProfileOnlyShowsThePicture();
     void pairScanIgnoresClicksAndEnds();
+    void wavelengthRangeIsTheOneThePromptNames_data();
+    void wavelengthRangeIsTheOneThePromptNames();
+    void rightImageDistanceIsTheComputedOne();
+    void imageShiftLabelStandsWhole_data();
+    void imageShiftLabelStandsWhole();
+    void pairQuestionStandsClearOfTheScreen();
 };
 
 namespace {
@@ -320,6 +330,112 @@ void ScreenWindowsTest::pairScanIgnoresClicksAndEnds()
     QVERIFY(!run.asking());
     QCOMPARE(w->rowsScanned(), 325);
     QCOMPARE(w->stage(), frmBeug2::Scanned);
+}
+
+// ----- Both -----
+
+void ScreenWindowsTest::wavelengthRangeIsTheOneThePromptNames_data()
+{
+    QTest::addColumn<bool>("pair");
+    QTest::addColumn<double>("shortest");
+    QTest::newRow("10c") << false << linse::ScreenProfile::shortestWavelengthOnePoint;
+    QTest::newRow("10d") << true << linse::ScreenProfile::shortestWavelengthTwoPoints;
+}
+
+void ScreenWindowsTest::wavelengthRangeIsTheOneThePromptNames()
+{
+    // Shorter waves than the sampling holds for are asked again, and the question says so.
+    QFETCH(bool, pair);
+    QFETCH(double, shortest);
+    Run run;
+    if (pair) {
+        frmBeug2* w = pairOpened(run);
+        w->pressSurface({100, 100});
+        run.settle();
+        w->pressSurface({100, 100});
+    } else {
+        frmBeug* w = run.menu()->openScreenImage();
+        run.settle();
+        w->pressSurface({620, 340});
+    }
+    run.settle();
+    QVERIFY(run.asking());
+    QString prompt;
+    for (const QLabel* label : shell::InputBox::current()->findChildren<QLabel*>())
+        prompt += label->text();
+    const QRegularExpressionMatch range =
+        QRegularExpression(QStringLiteral("zwischen +([0-9.]+) und ([0-9.]+) cm")).match(prompt);
+    QVERIFY2(range.hasMatch(), qPrintable(prompt));
+    QCOMPARE(range.captured(1).toDouble(), shortest);
+    QVERIFY2(prompt.startsWith(QStringLiteral("Wellenlänge Lambda ")) && prompt.contains(range.captured(1) + " .. <"),
+             qPrintable(prompt));
+    const double longest = range.captured(2).toDouble();
+    for (double refused : {shortest - 0.01, longest + 0.01}) {
+        run.answer(QString::number(refused));
+        QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Wellenlänge Lambda "));
+    }
+    run.answer(QString::number(shortest + 0.01));
+    QCOMPARE(shell::InputBox::current()->windowTitle(), QStringLiteral("Blendenöffnung in % "));
+}
+
+// ----- Texts on the surface -----
+
+void ScreenWindowsTest::rightImageDistanceIsTheComputedOne()
+{
+    // The opening picture says b = 300; the set-up prints the image distance it computed.
+    QCOMPARE(std::lround(linse::ScreenProfile::sharpImageDistance()), 300L);
+    Run run;
+    frmBeug* w = scanned(run, "2", "100", {450, 340});
+    QVERIFY(linse_test::stripShowsOnly(w->surface(), QRectF(10, 375, 190, 11), 8, false, Qt::black,
+                                       QStringLiteral("richtige Bildweite b = 300 cm")));
+}
+
+void ScreenWindowsTest::imageShiftLabelStandsWhole_data()
+{
+    QTest::addColumn<double>("screenX");
+    QTest::newRow("just before the image plane") << 615.0;
+    QTest::newRow("near the lens") << 406.0;
+    QTest::newRow("farthest") << 669.0;
+}
+
+void ScreenWindowsTest::imageShiftLabelStandsWhole()
+{
+    QFETCH(double, screenX);
+    Run run;
+    frmBeug* w = scanned(run, "2", "100", {screenX, 340});
+    shell::Surface& s = w->surface();
+    // Above the shift line (y = 20) only the label stands, in 8 pt.
+    const auto ink = linse_test::inkColumns(s, QRectF(330, 5, 350, 9));
+    QVERIFY(ink);
+    s.setFontSize(8);
+    s.setFontBold(false);
+    const int width = linse_test::deviceWidth(s, QStringLiteral("Bildverschiebung"));
+    QVERIFY2(ink->second < s.image().width() - 2, qPrintable(QString::number(ink->second)));
+    QVERIFY2(std::abs(ink->second - ink->first + 1 - width) <= 3,
+             qPrintable(QStringLiteral("%1 of %2").arg(ink->second - ink->first + 1).arg(width)));
+}
+
+void ScreenWindowsTest::pairQuestionStandsClearOfTheScreen()
+{
+    Run run;
+    frmBeug2* w = pairOpened(run);
+    w->pressSurface({16, 110});
+    run.settle();
+    w->pressSurface({16, 310});
+    run.settle();
+    run.answer("10");
+    run.answer("100");
+    shell::Surface& s = w->surface();
+    // The question at y = 60, black 12 pt, whole and left of the black screen bar at x = 620
+    // (the red and blue bars of the profile end there too).
+    const auto ink = linse_test::inkColumns(s, QRectF(300, 61, 318.5, 11), QColor(Qt::black));
+    QVERIFY(ink);
+    s.setFontSize(12);
+    s.setFontBold(false);
+    const int width = linse_test::deviceWidth(s, QStringLiteral("Kann man die beiden Bildpunkte 'auflösen'?"));
+    QVERIFY2(ink->second < s.toDevice({617, 0}).x(), qPrintable(QString::number(ink->second)));
+    QVERIFY2(std::abs(ink->second - ink->first + 1 - width) <= 3,
+             qPrintable(QStringLiteral("%1 of %2").arg(ink->second - ink->first + 1).arg(width)));
 }
 
 QTEST_MAIN(ScreenWindowsTest)
