@@ -188,18 +188,17 @@ Script frmRefl1::script()
 
             const Strip strip = computeStrip(kArrangement, lambda_, i);
             lastPathLength_ = strip.lastPathLength;
-            if (!secondRun_) {
-                if (minimumSearch_.feed(strip) && minimumState_ == 0) {
-                    minimumState_ = 1;
-                    markMinimum(*minimumSearch_.x());
-                }
+            std::optional<RunTimeMinimum::Found> minimum;
+            if (!secondRun_ && minimumState_ == 0 && (minimum = minimumSearch_.feed(strip))) {
+                minimumState_ = 1;
+                markMinimum(minimum->x);
             }
             drawPointer(i, strip.phasor);
             marks_.set(i, strip.up());
             drawRunTimeBar(i, strip.lastPathLength);
-            if (!secondRun_ && minimumState_ == 1) {
+            if (minimum && minimumState_ == 1) {
                 minimumState_ = 2;
-                markMinimumBar(i, strip.lastPathLength);
+                markMinimumBar(minimum->strip, minimum->lastPathLength);
             }
             extendSpiral(strip.phasor);
             countFrame();

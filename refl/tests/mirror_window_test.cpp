@@ -115,8 +115,9 @@ void MirrorWindowTest::secondRunKeepsTheFirstRunsMinimum()
     frmRefl1* w = firstRun(run, frmRefl1::KeepUp);
     QVERIFY(w->minimumX());
     const double minimum = *w->minimumX();
-    // Symmetric source and target: the run-time minimum is met just right of x = 0.
-    QVERIFY(minimum > 0 && minimum <= 12);
+    // Symmetric source and target: the run-time minimum and its green marker are at x = 0.
+    QCOMPARE(minimum, 0.0);
+    QCOMPARE(w->surface().pixelAt({320 + 3, 80}), frmRefl1::lawGreen);
     w->pressRun();
     run.settle();
     QCOMPARE(*w->minimumX(), minimum);
