@@ -4,6 +4,7 @@
 #include "model/foil_ranges.h"
 #include "model/mirror_strips.h"
 #include "model/screen_scan.h"
+#include "model/spiral_fit.h"
 
 #include <cmath>
 #include <numbers>
@@ -60,6 +61,7 @@ private slots:
     void keptRangesListRunsFromTheRightEnd();
     void scratchingBrightensTheTargetButNotTheWholeScreen();
     void levelBeforeScratchingNeedsAScratchedResultant();
+    void spiralsShrinkAndMoveOnlyAsFarAsTheRegionNeeds();
     void beamWidthsNarrowToNothing();
     void beamCentresInUseShrinkSymmetrically();
     void beamPhasesKeepTheirPrecision();
@@ -230,6 +232,50 @@ void ModelTest::levelBeforeScratchingNeedsAScratchedResultant()
 {
     QCOMPARE(levelBeforeScratching(120, 30, 60), std::optional<double>(60));
     QVERIFY(!levelBeforeScratching(0, 30, 0));
+}
+
+void ModelTest::spiralsShrinkAndMoveOnlyAsFarAsTheRegionNeeds()
+{
+    const Region region{145, 101, 630, 287};
+    // A chain that fits keeps the usual scale and its origin.
+    const ChainExtent small = chainExtent({{10, 5}, {10, -20}, {-5, 0}});
+    QCOMPARE(small.minY, -15.0);
+    QCOMPARE(small.maxX, 20.0);
+    QCOMPARE(small.minX, 0.0);   // the start counts
+    QCOMPARE(fittingScale({small}, region, 1.5), 1.5);
+    const ChainPlace kept = fittingPlace(small, region, 1.5, {440, 200});
+    QCOMPARE(kept.originX, 440.0);
+    QCOMPARE(kept.originY, 200.0);
+
+    // 9a's whole mirror and the mirror kept where the pointers point up: one scale for both,
+    // each placed as near the usual origin as the region allows.
+    for (double lambda : {5.0, 40.0}) {
+        std::vector<Phasor> whole, up;
+        for (int i = 1; i <= 99; ++i) {
+            const Strip strip = computeStrip(kMirror9a, lambda, i);
+            whole.push_back(strip.phasor);
+            if (strip.up())
+                up.push_back(strip.phasor);
+        }
+        const std::vector<ChainExtent> chains{chainExtent(whole), chainExtent(up)};
+        const double scale = fittingScale(chains, region, 1.5);
+        QVERIFY(scale < 1.5 && scale > 0);
+        bool tight = false;
+        for (std::size_t c = 0; c < chains.size(); ++c) {
+            const ChainExtent& e = chains[c];
+            const ChainPlace at = fittingPlace(e, region, scale, {440, 295});
+            const double eps = 1e-9;
+            QVERIFY(at.originX + scale * e.minX >= region.left - eps);
+            QVERIFY(at.originX + scale * e.maxX <= region.right + eps);
+            QVERIFY(at.originY - scale * e.maxY >= region.top - eps);
+            QVERIFY(at.originY - scale * e.minY <= region.bottom + eps);
+            // The usual origin lies below the region: moved up just far enough.
+            QCOMPARE(at.originY, region.bottom + scale * e.minY);
+            tight = tight || std::abs((e.maxX - e.minX) * scale - (region.right - region.left)) < 1e-9 ||
+                    std::abs((e.maxY - e.minY) * scale - (region.bottom - region.top)) < 1e-9;
+        }
+        QVERIFY(tight);   // no smaller than needed
+    }
 }
 
 void ModelTest::beamWidthsNarrowToNothing()
