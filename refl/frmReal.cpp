@@ -154,9 +154,10 @@ Script frmReal::script()
             const Strip strip = computeStrip(arrangement, lambda_, i);
             lastPathLength_ = strip.lastPathLength;
             ++walkedThisRun_;
-            if (!secondRun_ && minimumSearch_.feed(strip) && minimumState_ == 0) {
+            std::optional<RunTimeMinimum::Found> minimum;
+            if (!secondRun_ && minimumState_ == 0 && (minimum = minimumSearch_.feed(strip))) {
                 minimumState_ = 1;
-                markMinimum(*minimumSearch_.x());
+                markMinimum(minimum->x);
                 button("cmdStart")->setText(QStringLiteral("&Weiter"));
                 run.setRunFlag(1);
                 co_await run.pausePoint(AtMinimum);
@@ -165,9 +166,9 @@ Script frmReal::script()
             marks_.set(i, strip.up());
             drawRunTimeBar(i, strip.lastPathLength);
             co_await run.eventPump(Walking);
-            if (!secondRun_ && minimumState_ == 1) {
+            if (minimum && minimumState_ == 1) {
                 minimumState_ = 2;
-                markMinimumBar(i, strip.lastPathLength);
+                markMinimumBar(minimum->strip, minimum->lastPathLength);
             }
             extendSpiral(strip.phasor);
             countFrame();
@@ -304,8 +305,7 @@ void frmReal::listKeptRanges()
     for (std::size_t m = 0; m < rows.size(); ++m) {
         const double y = 14.0 * (static_cast<double>(m) + 3);
         s.printAt(500, y, NumberText::printItem(rows[m].right));
-        if (rows[m].left)
-            s.printAt(560, y, QStringLiteral("bis ") + NumberText::printItem(*rows[m].left));
+        s.printAt(560, y, QStringLiteral("bis ") + NumberText::printItem(rows[m].left));
     }
     s.drawWidth = 2;
 }

@@ -18,6 +18,9 @@ const QPointF kTarget = kOrigin + QPointF(200, 200);
 const QPointF kSpiral(440, 295);
 const QPointF kSpiralHigh(440, 20);
 const Arrangement kArrangement{-200, 200, 200, 200};
+// The spirals stay below the mirror, right of the run-time diagram and above the labels of
+// Q and Z, clear by the radius of the resultant's end circles.
+const Region kSpiralRegion{145, 101, 630, 287};
 
 // A thin black line across the explanation window between its parts.
 ControlSpec rule(const QString& name, int y) { return pictureBox(name, 0, y, 8850, 15).background(Qt::black); }
@@ -171,7 +174,8 @@ Script frmRefl1::script()
     }
     lambda_ = readNumber(answer);
     button("cmdStart")->setText(QStringLiteral("&Stop"));
-    startWalk(kSpiral);
+    fitRunSpirals();
+    startWalk(fittedOrigin(0, kSpiral));
 
     for (;;) {
         beginRun();
@@ -188,18 +192,17 @@ Script frmRefl1::script()
 
             const Strip strip = computeStrip(kArrangement, lambda_, i);
             lastPathLength_ = strip.lastPathLength;
-            if (!secondRun_) {
-                if (minimumSearch_.feed(strip) && minimumState_ == 0) {
-                    minimumState_ = 1;
-                    markMinimum(*minimumSearch_.x());
-                }
+            std::optional<RunTimeMinimum::Found> minimum;
+            if (!secondRun_ && minimumState_ == 0 && (minimum = minimumSearch_.feed(strip))) {
+                minimumState_ = 1;
+                markMinimum(minimum->x);
             }
             drawPointer(i, strip.phasor);
             marks_.set(i, strip.up());
             drawRunTimeBar(i, strip.lastPathLength);
-            if (!secondRun_ && minimumState_ == 1) {
+            if (minimum && minimumState_ == 1) {
                 minimumState_ = 2;
-                markMinimumBar(i, strip.lastPathLength);
+                markMinimumBar(minimum->strip, minimum->lastPathLength);
             }
             extendSpiral(strip.phasor);
             countFrame();
@@ -220,7 +223,7 @@ Script frmRefl1::script()
                                  : QStringLiteral("  ausgekratzt, wo Zeiger nach oben weisen"));
         secondRun_ = true;
         minimumState_ = 1;
-        startWalk(mode_ == KeepDown ? kSpiralHigh : kSpiral);
+        startWalk(fittedOrigin(1, mode_ == KeepDown ? kSpiralHigh : kSpiral));
     }
     endDemonstration();
 }
@@ -262,6 +265,21 @@ void frmRefl1::drawArrowToOptions()
     s.line({247, 327}, {250, 320});
     s.setFontBold(false);
     s.foreColor = Qt::black;
+}
+
+void frmRefl1::fitRunSpirals()
+{
+    std::vector<Phasor> whole, kept;
+    for (int i = 1; i <= walkedStrips; ++i) {
+        const Strip strip = computeStrip(kArrangement, lambda_, i);
+        whole.push_back(strip.phasor);
+        if (strip.up() == (mode_ == KeepUp))
+            kept.push_back(strip.phasor);
+    }
+    if (mode_ == WholeMirror)
+        fitSpirals({whole}, kSpiralRegion);
+    else
+        fitSpirals({whole, kept}, kSpiralRegion);
 }
 
 bool frmRefl1::scratched(int strip) const

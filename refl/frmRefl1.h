@@ -36,6 +36,8 @@ private:
     void drawArrowToOptions();
     void beginRun();
     void markMinimum(double x);
+    // Sizes the spirals of both runs from their strip phasors, before the first is drawn.
+    void fitRunSpirals();
     bool scratched(int strip) const;
     void finishRun();
     void endDemonstration();

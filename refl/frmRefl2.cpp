@@ -15,6 +15,9 @@ const QPointF kSource(90, 290);
 const QPointF kTarget(490, 290);
 const QPointF kSpiral(490, 295);
 const Arrangement kArrangement{-200, 200, 200, 200};
+// The spirals stay below the mirror, above the labels of Q and Z and right of the labels the
+// scan puts at the left edge, clear by the radius of the resultant's end circles.
+const Region kSpiralRegion{165, 101, 630, 287};
 
 DemoSetup refl2Setup()
 {
@@ -104,6 +107,14 @@ Script frmRefl2::script()
     button("cmdStart")->setText(QStringLiteral("&Stop"));
     marks_.clear();
     secondRun_ = false;
+    std::vector<Phasor> whole, kept;
+    for (int i = 1; i <= walkedStrips; ++i) {
+        const Strip strip = computeStrip(kArrangement, lambda_, i);
+        whole.push_back(strip.phasor);
+        if (strip.up())
+            kept.push_back(strip.phasor);
+    }
+    fitSpirals({whole, kept}, kSpiralRegion);
 
     for (;;) {
         beginRun();
@@ -162,7 +173,7 @@ void frmRefl2::beginRun()
     Surface& s = surface();
     s.clear();
     button("cmdStart")->setEnabled(true);
-    startWalk(kSpiral);
+    startWalk(fittedOrigin(secondRun_ ? 1 : 0, kSpiral));
     if (secondRun_) {
         // Where the law of reflection points, for comparison.
         s.drawWidth = 1;

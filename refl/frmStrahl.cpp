@@ -119,7 +119,7 @@ Script frmStrahl::script()
     for (;;) {
         steps_ = 0;
         optimum_.reset();
-        previousPoint_.reset();
+        curve_.clear();
         lastStep_ = {};
         drawIntroduction();
         co_await nextPress(AskWavelength);
@@ -243,15 +243,41 @@ void frmStrahl::drawScene()
     s.circle(kEye, 3, s.foreColor);
     s.filledBox({318, 2 * d + 40}, {322, 2 * d + 50}, kBlue);
     s.filledBox({318, 0}, {322, 3}, kBlue);
-    for (int k = 0; k <= 20; ++k) {
-        const double t = k / 10.0;
-        for (QPointF end : {kSource, kEye}) {
-            s.line(end, {320, 40 - d * t}, kYellow);
-            s.line(end, {320, 40 + d * t}, kYellow);
-        }
-    }
+    drawBundle(2 * d + 1);
     s.foreColor = Qt::black;
     s.printAt(260, 2 * d + 50, QStringLiteral("Fenster wird enger"));
+    drawDiagramFrame();
+}
+
+// The rays from S and A to the opening of the full width, every 2 mm off the axis; only those
+// nearer the axis than `below` (the outer ones are wiped as the opening narrows).
+void frmStrahl::drawBundle(double below)
+{
+    Surface& s = surface();
+    for (int k = 0; k <= 20; ++k) {
+        const double offset = Beam::fullWidth * k / 10.0;
+        if (offset >= below)
+            break;
+        for (QPointF end : {kSource, kEye}) {
+            s.line(end, {320, 40 - offset}, kYellow);
+            s.line(end, {320, 40 + offset}, kYellow);
+        }
+    }
+}
+
+// The axis S - A and the window's frame at the width of the step.
+void frmStrahl::drawOpening(double d)
+{
+    Surface& s = surface();
+    s.line(kSource, kEye, kRed);
+    s.filledBox({318, 1}, {322, 39 - 2 * d}, kBlue);
+    s.filledBox({318, 80}, {322, 41 + 2 * d}, kBlue);
+}
+
+void frmStrahl::drawDiagramFrame()
+{
+    Surface& s = surface();
+    s.foreColor = Qt::black;
     for (int w = 0; w <= 21; ++w) {
         const double x = 15.0 * w + 10;
         s.line({x, 270}, {x, w % 5 == 0 && w <= 20 ? 280.0 : 274.0}, kTickBlue);
@@ -284,18 +310,11 @@ void frmStrahl::drawStep()
     controls().label("txtDicke")->setText(QStringLiteral("Bündeldicke = ") + NumberText::signedBlank(d) + QStringLiteral(" mm"));
 
     const QPointF point = diagramPoint(d, lastStep_.brightness);
-    if (previousPoint_)
-        s.line(*previousPoint_, point, kGreen);
+    if (!curve_.empty())
+        s.line(curve_.back(), point, kGreen);
     s.line({point.x(), 270}, point, kGreen);
-    previousPoint_ = point;
-
-    s.foreColor = Qt::black;
-    s.printAt(380, 280, QStringLiteral("Die rote Cornu-Spirale baut sich ab,"));
-    s.printAt(380, 300, QStringLiteral("wenn das Lichtbündel dünner wird."));
-    s.foreColor = kGreen;
-    s.printAt(10, 140, QStringLiteral("Helligkeit, von der grünen Resultierenden "));
-    s.printAt(10, 155, QStringLiteral("der Cornu-Spirale bestimmt."));
-    s.foreColor = Qt::black;
+    curve_.push_back(point);
+    printStepTexts();
 
     s.circle(kSource, 3, s.foreColor);
     s.circle(kEye, 3, kRed);
@@ -303,12 +322,32 @@ void frmStrahl::drawStep()
         s.line(end, {320, 40 - 2 * d}, s.backColor());
         s.line(end, {320, 40 + 2 * d}, s.backColor());
     }
-    s.line(kSource, kEye, kRed);
-    s.filledBox({318, 1}, {322, 39 - 2 * d}, kBlue);
-    s.filledBox({318, 80}, {322, 41 + 2 * d}, kBlue);
+    drawOpening(d);
 
     s.drawWidth = 2;
     drawSpiral(kRed, kGreen);
+}
+
+void frmStrahl::drawCurve()
+{
+    Surface& s = surface();
+    for (std::size_t k = 0; k < curve_.size(); ++k) {
+        if (k > 0)
+            s.line(curve_[k - 1], curve_[k], kGreen);
+        s.line({curve_[k].x(), 270}, curve_[k], kGreen);
+    }
+}
+
+void frmStrahl::printStepTexts()
+{
+    Surface& s = surface();
+    s.foreColor = Qt::black;
+    s.printAt(380, 280, QStringLiteral("Die rote Cornu-Spirale baut sich ab,"));
+    s.printAt(380, 300, QStringLiteral("wenn das Lichtbündel dünner wird."));
+    s.foreColor = kGreen;
+    s.printAt(10, 140, QStringLiteral("Helligkeit, von der grünen Resultierenden "));
+    s.printAt(10, 155, QStringLiteral("der Cornu-Spirale bestimmt."));
+    s.foreColor = Qt::black;
 }
 
 void frmStrahl::drawSpiral(const QColor& links, const QColor& resultant)
@@ -330,6 +369,20 @@ void frmStrahl::wipeStep()
     const QColor background = surface().backColor();
     drawSpiral(background, background);
     surface().circle(spiralPoint(2 * lastStep_.sum), 5, background);
+    // The spiral crosses the diagram, the rays and the texts; the wipe took their pixels along.
+    Surface& s = surface();
+    const double d = width_;
+    drawBundle(2 * d);
+    s.filledBox({318, 2 * Beam::fullWidth + 40}, {322, 2 * Beam::fullWidth + 50}, kBlue);
+    s.filledBox({318, 0}, {322, 3}, kBlue);
+    s.circle(kSource, 3, Qt::black);
+    s.circle(kEye, 3, kRed);
+    drawOpening(d);
+    s.foreColor = Qt::black;
+    s.printAt(260, 2 * Beam::fullWidth + 50, QStringLiteral("Fenster wird enger"));
+    drawDiagramFrame();
+    drawCurve();
+    printStepTexts();
 }
 
 void frmStrahl::drawResult()

@@ -4,6 +4,7 @@
 #include "model/beam_width.h"
 
 #include <optional>
+#include <vector>
 
 namespace refl {
 
@@ -36,8 +37,14 @@ private:
     void drawIntroduction();
     void drawScene();
     void printLabels();
+    void drawBundle(double below);
+    void drawOpening(double d);
+    void drawDiagramFrame();
+    void drawCurve();
+    void printStepTexts();
     void drawStep();
     void drawSpiral(const QColor& links, const QColor& resultant);
+    // Wipes the spiral and redraws what lay under it: the diagram and the texts.
     void wipeStep();
     void drawResult();
     QPointF diagramPoint(double width, double brightness) const;
@@ -50,7 +57,7 @@ private:
     bool again_ = false;
     Beam::Step lastStep_;
     BeamOptimum optimum_;
-    std::optional<QPointF> previousPoint_;
+    std::vector<QPointF> curve_;   // the diagram's points so far, widest first
 };
 
 }  // namespace refl

@@ -94,6 +94,23 @@ void MirrorWindow::extendSpiral(Phasor stripPhasor)
     surface().line(spiralPoint(before), spiralPoint(sum_), spiralBlue);
 }
 
+void MirrorWindow::fitSpirals(const std::vector<std::vector<Phasor>>& chains, const Region& region)
+{
+    chains_.clear();
+    for (const std::vector<Phasor>& chain : chains)
+        chains_.push_back(chainExtent(chain));
+    spiralRegion_ = region;
+    spiralScale_ = fittingScale(chains_, region, 1.5);
+}
+
+QPointF MirrorWindow::fittedOrigin(std::size_t chain, QPointF preferred) const
+{
+    if (chain >= chains_.size())
+        return preferred;
+    const ChainPlace place = fittingPlace(chains_[chain], spiralRegion_, spiralScale_, {preferred.x(), preferred.y()});
+    return {place.originX, place.originY};
+}
+
 void MirrorWindow::drawResultant()
 {
     Surface& s = surface();

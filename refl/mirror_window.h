@@ -2,6 +2,7 @@
 
 #include "demo_window.h"
 #include "model/mirror_strips.h"
+#include "model/spiral_fit.h"
 
 #include <QPointF>
 
@@ -31,6 +32,10 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     const MirrorScene& scene() const { return scene_; }
     QPointF spiralOrigin() const { return spiralOrigin_; }
+    double spiralScale() const { return spiralScale_; }
+    Phasor sum() const { return sum_; }
+    // Where a sum of strip phasors lies in the spiral now being drawn.
+    QPointF spiralPoint(Phasor sum) const { return spiralOrigin_ + QPointF(spiralScale_ * sum.x, -spiralScale_ * sum.y); }
     // The line under the spiral that gives the resultant's length, as last printed.
     QString resultantText() const { return resultantText_; }
 
@@ -74,15 +79,21 @@ protected:
         spiralOrigin_ = spiralOrigin;
         sum_ = {};
     }
-    Phasor sum() const { return sum_; }
+    // Sizes the spirals of the runs to come so that each stays within the region, all at one
+    // scale (at most the usual 1.5); `chains` are their strip phasors in walking order.
+    void fitSpirals(const std::vector<std::vector<Phasor>>& chains, const Region& region);
+    // The origin nearest the preferred one at which chain number `chain` stays in the region.
+    QPointF fittedOrigin(std::size_t chain, QPointF preferred) const;
     void countFrame() { ++framesDrawn_; }
 
 private:
-    QPointF spiralPoint(Phasor sum) const { return spiralOrigin_ + QPointF(1.5 * sum.x, -1.5 * sum.y); }
     std::vector<QPointF> dots(QPointF from, QPointF to) const;
 
     MirrorScene scene_;
     QPointF spiralOrigin_;
+    double spiralScale_ = 1.5;
+    Region spiralRegion_;
+    std::vector<ChainExtent> chains_;
     Phasor sum_;
     long framesDrawn_ = 0;
     QString resultantText_;

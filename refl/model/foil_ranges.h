@@ -2,7 +2,6 @@
 
 #include "mirror_strips.h"
 
-#include <optional>
 #include <vector>
 
 // The strips of the foil to keep for the experiment, as runs of neighbouring strips marked
@@ -10,8 +9,8 @@
 namespace refl {
 
 struct KeptRange {
-    int right = 0;                // x of the run's right end, mm
-    std::optional<int> left;      // x of its left end; none when the run reaches the first strip
+    int right = 0;   // x of the run's right end, mm
+    int left = 0;    // x of its left end; -300 for a run that reaches the foil's left end
 };
 
 std::vector<KeptRange> keptRanges(const StripMarks& marks);

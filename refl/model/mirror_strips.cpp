@@ -48,19 +48,25 @@ void StripMarks::clear() { std::fill(up_.begin(), up_.end(), false); }
 
 int StripMarks::upCount() const { return static_cast<int>(std::count(up_.begin(), up_.end(), true)); }
 
-std::optional<int> RunTimeMinimum::feed(const Strip& strip)
+std::optional<RunTimeMinimum::Found> RunTimeMinimum::feed(const Strip& strip)
 {
-    std::optional<int> foundAt;
-    if (!x_ && strip.index >= 4 && previousLastCount_) {
-        for (int k = 1; k <= strips::pointsPerStrip; ++k)
-            if (strip.phaseCounts[static_cast<std::size_t>(k - 1)] > *previousLastCount_) {
-                x_ = strips::pointX(strip.index, k);
-                foundAt = k;
-                break;
-            }
+    if (found_)
+        return std::nullopt;
+    bool lowestHere = false;
+    for (int k = 1; k <= strips::pointsPerStrip; ++k) {
+        const double n = strip.phaseCounts[static_cast<std::size_t>(k - 1)];
+        if (!any_ || n < lowestCount_) {
+            any_ = true;
+            lowestCount_ = n;
+            lowest_ = {strip.index, strips::pointX(strip.index, k), strip.lastPathLength};
+            lowestHere = k == 1;
+        }
     }
-    previousLastCount_ = strip.phaseCounts.back();
-    return foundAt;
+    // Point 1 is the strip's rightmost: the shortest path there may still fall further right.
+    if (!any_ || (lowest_.strip == strip.index && lowestHere))
+        return std::nullopt;
+    found_ = true;
+    return lowest_;
 }
 
 }  // namespace refl

@@ -83,18 +83,28 @@ private:
     std::vector<bool> up_;
 };
 
-// The run-time minimum as a run finds it while it walks the strips in order: from strip 4 on,
-// the first point whose phase count exceeds that of the last point of the strip before.
+// The run-time minimum as a run finds it while it walks the strips in order, left to right.
+// A path source -> mirror point -> target is convex in the mirror point, so once some point
+// already walked lies right of the shortest one so far and is longer, nothing further right
+// can be shorter: the minimum of the sampled points is then certain. That is decided at the
+// strip that holds the minimum, or at the next one when it is that strip's rightmost point.
 class RunTimeMinimum {
 public:
-    // Feeds the next strip; returns the point (1 ... 17) at which the minimum is found, once.
-    std::optional<int> feed(const Strip& strip);
-    bool found() const { return x_.has_value(); }
-    std::optional<double> x() const { return x_; }
+    struct Found {
+        int strip = 0;            // the strip that holds the minimum
+        double x = 0;             // model x of the sampled point with the shortest path
+        double lastPathLength = 0;   // of that strip's leftmost point, for its run-time bar
+    };
+    // Feeds the next strip; returns the minimum once, at the strip that makes it certain.
+    std::optional<Found> feed(const Strip& strip);
+    bool found() const { return found_; }
+    std::optional<double> x() const { return found_ ? std::optional<double>(lowest_.x) : std::nullopt; }
 
 private:
-    std::optional<double> previousLastCount_;
-    std::optional<double> x_;
+    Found lowest_;
+    double lowestCount_ = 0;
+    bool any_ = false;
+    bool found_ = false;
 };
 
 }  // namespace refl

@@ -33,6 +33,8 @@ private slots:
     void pressesNarrowTheBeamToNothing();
     void resultNamesTheLastRise();
     void againStartsWithTheIntroduction();
+    void wipingTheSpiralLeavesDiagramAndScene_data();
+    void wipingTheSpiralLeavesDiagramAndScene();
     void wavelengthIsAskedUntilItFitsAndCancelLeaves();
 };
 
@@ -107,6 +109,54 @@ void BeamWindowTest::againStartsWithTheIntroduction()
     w->pressRun();
     run.settle();
     QVERIFY(shell::InputBox::current());
+}
+
+void BeamWindowTest::wipingTheSpiralLeavesDiagramAndScene_data()
+{
+    QTest::addColumn<QString>("lambda");
+    // Wavelengths whose spirals turn through the diagram, lying on their side.
+    QTest::newRow("700 nm") << QStringLiteral("700");
+    QTest::newRow("950 nm") << QStringLiteral("950");
+}
+
+void BeamWindowTest::wipingTheSpiralLeavesDiagramAndScene()
+{
+    QFETCH(QString, lambda);
+    Run run;
+    frmStrahl* w = scene(run, lambda);
+    const shell::Surface& s = w->surface();
+    const QRgb white = qRgb(255, 255, 255);
+    const auto image = [&s] { return s.image().convertToFormat(QImage::Format_RGB32); };
+    // What the scene drew of the diagram's frame (axes, ticks, numbers, "Bündeldicke in mm"):
+    // it only ever gains ink.
+    std::vector<QPoint> ink;
+    const QImage sceneImage = image();
+    const QRect frame(s.toDevice({0, 178}), s.toDevice({400, 298}));
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            if (sceneImage.pixel(x, y) != white)
+                ink.emplace_back(x, y);
+    QVERIFY(ink.size() > 200);
+    // The middle of each step's bar in the diagram, as long as it is tall enough to have one.
+    std::vector<QPoint> bars;
+    int presses = 0;
+    while (w->runner().stage() != frmStrahl::Result && ++presses < 50) {
+        w->pressRun();
+        run.settle();
+        const QImage now = image();
+        for (QPoint p : ink)
+            QVERIFY2(now.pixel(p) != white, qPrintable(QStringLiteral("frame pixel %1,%2 after step %3")
+                                                           .arg(p.x()).arg(p.y()).arg(w->steps())));
+        for (QPoint p : bars)
+            QVERIFY2(now.pixel(p) != white, qPrintable(QStringLiteral("bar pixel %1,%2 after step %3")
+                                                           .arg(p.x()).arg(p.y()).arg(w->steps())));
+        const double d = w->lastStep().width;
+        const double top = 270 - 50 * w->brightness() / std::sqrt(w->lambdaNm());
+        if (270 - top > 4)
+            bars.push_back(s.toDevice({15 * d + 10, (270 + top) / 2}));
+    }
+    QCOMPARE(w->runner().stage(), int(frmStrahl::Result));
+    QVERIFY(bars.size() > 10);
 }
 
 void BeamWindowTest::wavelengthIsAskedUntilItFitsAndCancelLeaves()

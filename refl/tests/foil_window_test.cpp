@@ -92,9 +92,12 @@ void FoilWindowTest::receiverLeftPausesOnceAtTheMinimum()
     QCOMPARE(w->runner().stage(), int(frmReal::AtMinimum));
     QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
     QVERIFY(w->minimumX());
-    QVERIFY(*w->minimumX() > -150 && *w->minimumX() <= -138);
+    // The run pauses at the minimum itself, at the strip that holds it.
+    QCOMPARE(*w->minimumX(), -150.0);
+    QCOMPARE(w->surface().pixelAt({320 - 150 + 3, 50}), frmReal::lawGreen);
     QVERIFY(anyPixel(w->surface().image(), frmReal::lawGreen.rgb()));
     const long atPause = w->framesDrawn();
+    QCOMPARE(atPause, 25L);   // strips 1 to 25 done, strip 26 holds x = -150
     w->pressRun();   // one click goes on
     run.settle();
     QCOMPARE(w->runner().stage(), int(frmReal::AfterFirstRun));

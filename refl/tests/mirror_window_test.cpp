@@ -25,6 +25,19 @@ frmRefl1* firstRun(Run& run, frmRefl1::Mode mode, const QString& lambda = QStrin
     return w;
 }
 
+// Pixels of the colour inside and outside a logical rectangle of the surface.
+std::pair<int, int> pixelsInAndOut(const shell::Surface& s, const QColor& colour, const QRectF& area)
+{
+    const QImage image = s.image().convertToFormat(QImage::Format_RGB32);
+    const QRect inside(s.toDevice(area.topLeft()), s.toDevice(area.bottomRight()));
+    std::pair<int, int> count;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour.rgb())
+                ++(inside.contains(x, y) ? count.first : count.second);
+    return count;
+}
+
 QString note(frmRefl1* w) { return w->controls().label("txt1")->text(); }
 bool noteShown(frmRefl1* w) { return w->controls().widget("txt1")->isVisible(); }
 QString caption(frmRefl1* w) { return w->button("cmdStart")->text(); }
@@ -40,6 +53,8 @@ private slots:
     void secondRunKeepsTheFirstRunsMinimum();
     void stripsPastTheWalkAreScratchedByTheirMode_data();
     void stripsPastTheWalkAreScratchedByTheirMode();
+    void spiralsStayBetweenMirrorAndLabels_data();
+    void spiralsStayBetweenMirrorAndLabels();
     void resultantPrintsThreeDigits();
     void wavelengthIsAskedUntilItFits();
     void cancelLeavesTheQuestionForTwoClicks();
@@ -65,12 +80,14 @@ void MirrorWindowTest::modesRunOnceOrTwice_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("runs");
     QTest::addColumn<QString>("scratching");
-    QTest::addColumn<QPointF>("spiral");
-    QTest::newRow("whole mirror") << int(frmRefl1::WholeMirror) << 1 << QString() << QPointF(440, 295);
+    // The second spiral of the mirror kept where the pointers point down runs downwards: it
+    // starts high.
+    QTest::addColumn<bool>("startsHigh");
+    QTest::newRow("whole mirror") << int(frmRefl1::WholeMirror) << 1 << QString() << false;
     QTest::newRow("pointers up") << int(frmRefl1::KeepUp) << 2 << QStringLiteral("  ausgekratzt, wo Zeiger nach unten weisen")
-                                 << QPointF(440, 295);
+                                 << false;
     QTest::newRow("pointers down") << int(frmRefl1::KeepDown) << 2 << QStringLiteral("  ausgekratzt, wo Zeiger nach oben weisen")
-                                   << QPointF(440, 20);
+                                   << true;
 }
 
 void MirrorWindowTest::modesRunOnceOrTwice()
@@ -78,7 +95,7 @@ void MirrorWindowTest::modesRunOnceOrTwice()
     QFETCH(int, mode);
     QFETCH(int, runs);
     QFETCH(QString, scratching);
-    QFETCH(QPointF, spiral);
+    QFETCH(bool, startsHigh);
     Run run;
     frmRefl1* w = firstRun(run, frmRefl1::Mode(mode));
     QCOMPARE(w->runner().stage(), int(frmRefl1::AfterFirstRun));
@@ -93,7 +110,7 @@ void MirrorWindowTest::modesRunOnceOrTwice()
         QCOMPARE(w->runner().stage(), int(frmRefl1::AfterSecondRun));
         QVERIFY(noteShown(w));
         QCOMPARE(note(w), scratching);
-        QCOMPARE(w->spiralOrigin(), spiral);
+        QCOMPARE(w->spiralOrigin().y() < 150, startsHigh);
         // Scratched strips still take their turn: every strip is one frame.
         QCOMPARE(w->framesDrawn(), long(2 * frmRefl1::walkedStrips));
         w->pressRun();   // the click hides the note and ends the demonstration
@@ -115,8 +132,9 @@ void MirrorWindowTest::secondRunKeepsTheFirstRunsMinimum()
     frmRefl1* w = firstRun(run, frmRefl1::KeepUp);
     QVERIFY(w->minimumX());
     const double minimum = *w->minimumX();
-    // Symmetric source and target: the run-time minimum is met just right of x = 0.
-    QVERIFY(minimum > 0 && minimum <= 12);
+    // Symmetric source and target: the run-time minimum and its green marker are at x = 0.
+    QCOMPARE(minimum, 0.0);
+    QCOMPARE(w->surface().pixelAt({320 + 3, 80}), frmRefl1::lawGreen);
     w->pressRun();
     run.settle();
     QCOMPARE(*w->minimumX(), minimum);
@@ -149,6 +167,43 @@ void MirrorWindowTest::stripsPastTheWalkAreScratchedByTheirMode()
     const auto stripBox = [w](int strip) { return w->surface().pixelAt({320 + (strip - 50) * 6.0, 86}); };
     QCOMPARE(stripBox(100) == QColor(Qt::black), strip100Kept);
     QCOMPARE(stripBox(101), QColor(Qt::white));
+}
+
+void MirrorWindowTest::spiralsStayBetweenMirrorAndLabels_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("lambda");
+    for (const char* lambda : {"5", "40"}) {
+        QTest::addRow("whole mirror, %s mm", lambda) << int(frmRefl1::WholeMirror) << QString::fromLatin1(lambda);
+        QTest::addRow("pointers up, %s mm", lambda) << int(frmRefl1::KeepUp) << QString::fromLatin1(lambda);
+        QTest::addRow("pointers down, %s mm", lambda) << int(frmRefl1::KeepDown) << QString::fromLatin1(lambda);
+    }
+}
+
+void MirrorWindowTest::spiralsStayBetweenMirrorAndLabels()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, lambda);
+    // Below the mirror, right of the run-time diagram, above the labels "Quelle" and "Ziel".
+    const QRectF free(140, 96, 495, 196);
+    Run run;
+    frmRefl1* w = firstRun(run, frmRefl1::Mode(mode), lambda);
+    for (int runs = 1;; ++runs) {
+        const auto [in, out] = pixelsInAndOut(w->surface(), frmRefl1::spiralBlue, free);
+        QVERIFY2(out == 0, qPrintable(QStringLiteral("run %1: %2 spiral pixels outside").arg(runs).arg(out)));
+        QVERIFY(in > 50);
+        QVERIFY(free.contains(w->spiralOrigin()));
+        QVERIFY(free.contains(w->spiralPoint(w->sum())));
+        QVERIFY(w->spiralScale() <= 1.5);
+        if (w->secondRun() || mode == frmRefl1::WholeMirror)
+            break;
+        const double scale = w->spiralScale();
+        w->pressRun();
+        run.settle();
+        QVERIFY(w->secondRun());
+        // One scale for both runs, so that the two resultants compare by eye.
+        QCOMPARE(w->spiralScale(), scale);
+    }
 }
 
 void MirrorWindowTest::resultantPrintsThreeDigits()

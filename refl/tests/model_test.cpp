@@ -4,6 +4,7 @@
 #include "model/foil_ranges.h"
 #include "model/mirror_strips.h"
 #include "model/screen_scan.h"
+#include "model/spiral_fit.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,24 +15,22 @@ namespace {
 
 const Arrangement kMirror9a{-200, 200, 200, 200};
 
-Arrangement foil(double receiverX) { return {0, 1000, receiverX, 1000}; }
-
-// The first run of a walk over strips first ... last: where the search stops, and how often.
+// The first run of a walk over strips 1 ... last: where the search stops, and how often.
 struct Search {
     int found = 0;
-    int strip = 0;
-    std::optional<double> x;
+    int strip = 0;   // fed last when the minimum was found
+    std::optional<RunTimeMinimum::Found> minimum;
 };
 Search searchMinimum(const Arrangement& a, double lambda, int last)
 {
     Search result;
     RunTimeMinimum minimum;
     for (int i = 1; i <= last; ++i)
-        if (minimum.feed(computeStrip(a, lambda, i))) {
+        if (const auto found = minimum.feed(computeStrip(a, lambda, i))) {
             ++result.found;
             result.strip = i;
+            result.minimum = found;
         }
-    result.x = minimum.x();
     return result;
 }
 
@@ -62,6 +61,7 @@ private slots:
     void keptRangesListRunsFromTheRightEnd();
     void scratchingBrightensTheTargetButNotTheWholeScreen();
     void levelBeforeScratchingNeedsAScratchedResultant();
+    void spiralsShrinkAndMoveOnlyAsFarAsTheRegionNeeds();
     void beamWidthsNarrowToNothing();
     void beamCentresInUseShrinkSymmetrically();
     void beamPhasesKeepTheirPrecision();
@@ -120,29 +120,52 @@ void ModelTest::pointerPointsUpExactlyWhenThePhasorDoes()
 
 void ModelTest::runTimeMinimumIsFoundOnceWhereThePathTurns_data()
 {
-    QTest::addColumn<double>("receiverX");
+    QTest::addColumn<double>("sourceX");
+    QTest::addColumn<double>("targetX");
+    QTest::addColumn<double>("depth");
+    QTest::addColumn<int>("lastStrip");
     QTest::addColumn<bool>("found");
-    QTest::addColumn<double>("reflectionX");
-    // The reflection point of the recommended receiver lies past the foil's end (x = 200).
-    QTest::newRow("receiver at 400") << 400.0 << false << 200.0;
-    QTest::newRow("receiver at -300") << -300.0 << true << -150.0;
-    QTest::newRow("receiver at -100") << -100.0 << true << -50.0;
+    QTest::addColumn<double>("lambda");
+    // Source and target at one depth: the law of reflection names the point halfway.
+    // 9a's symmetric layout: a sampled point lies right on it, strip 51's leftmost.
+    QTest::newRow("mirror, symmetric") << -200.0 << 200.0 << 200.0 << 99 << true << 32.0;
+    QTest::newRow("mirror, short wave") << -200.0 << 200.0 << 200.0 << 99 << true << 2.0;
+    // The foil: the recommended receiver's point (x = 200) lies past the foil's end.
+    QTest::newRow("receiver at 400") << 0.0 << 400.0 << 1000.0 << 49 << false << 32.0;
+    QTest::newRow("receiver at -300") << 0.0 << -300.0 << 1000.0 << 49 << true << 32.0;
+    QTest::newRow("receiver at -100") << 0.0 << -100.0 << 1000.0 << 49 << true << 32.0;
+    QTest::newRow("receiver at -20") << 0.0 << -20.0 << 1000.0 << 49 << true << 40.0;
 }
 
 void ModelTest::runTimeMinimumIsFoundOnceWhereThePathTurns()
 {
-    QFETCH(double, receiverX);
+    QFETCH(double, sourceX);
+    QFETCH(double, targetX);
+    QFETCH(double, depth);
+    QFETCH(int, lastStrip);
     QFETCH(bool, found);
-    QFETCH(double, reflectionX);
-    const Search search = searchMinimum(foil(receiverX), 32, 49);
+    QFETCH(double, lambda);
+    const Arrangement a{sourceX, depth, targetX, depth};
+    const double reflectionX = (sourceX + targetX) / 2;
+    const Search search = searchMinimum(a, lambda, lastStrip);
     QCOMPARE(search.found, found ? 1 : 0);
-    QCOMPARE(search.x.has_value(), found);
-    if (found) {
-        // A point's path is compared with that of the strip before's last point, 6 to 12 mm
-        // further left: the search stops at the first point past the turn, within two strips.
-        QVERIFY2(*search.x > reflectionX && *search.x <= reflectionX + 2 * strips::width,
-                 qPrintable(QString::number(*search.x)));
-    }
+    if (!found)
+        return;
+    const RunTimeMinimum::Found& m = *search.minimum;
+    // The sampled point nearest the reflection point, half a point spacing at most away...
+    QVERIFY2(std::abs(m.x - reflectionX) <= 0.5 * strips::width / strips::pointsPerStrip + 1e-9,
+             qPrintable(QString::number(m.x, 'f', 4)));
+    // ...and no sampled point has a shorter path.
+    for (int i = 1; i <= lastStrip; ++i)
+        for (int k = 1; k <= strips::pointsPerStrip; ++k)
+            QVERIFY(a.pathLength(strips::pointX(i, k)) >= a.pathLength(m.x));
+    // Named at the strip that holds it, or the next one when it is that strip's rightmost point.
+    QCOMPARE(m.strip, int(std::floor(m.x / strips::width)) + 51);
+    QVERIFY(search.strip == m.strip || search.strip == m.strip + 1);
+    QCOMPARE(m.lastPathLength, computeStrip(a, lambda, m.strip).lastPathLength);
+    // The symmetric mirror and the receiver at -300 have a sample right on the point.
+    if (reflectionX == 0 || reflectionX == -150)
+        QCOMPARE(m.x, reflectionX);
 }
 
 void ModelTest::marksPastTheLastStripCountAsNotUp()
@@ -167,7 +190,9 @@ void ModelTest::keptRangesListRunsFromTheRightEnd_data()
     QTest::newRow("two runs") << marksOf(51, {10, 11, 40}) << std::vector<KeptRange>{{-60, -66}, {-234, -246}};
     // The last strip has no right neighbour: a run that ends there is still listed.
     QTest::newRow("up to the last strip") << marksOf(51, {50, 51}) << std::vector<KeptRange>{{6, -6}};
-    QTest::newRow("down to the first strip") << marksOf(51, {1, 2}) << std::vector<KeptRange>{{-288, std::nullopt}};
+    // The first strip has no left neighbour: the run still ends, at the foil's left end.
+    QTest::newRow("down to the first strip") << marksOf(51, {1, 2}) << std::vector<KeptRange>{{-288, -300}};
+    QTest::newRow("first strip alone, and more") << marksOf(51, {1, 3, 4}) << std::vector<KeptRange>{{-276, -288}, {-294, -300}};
 }
 
 void ModelTest::keptRangesListRunsFromTheRightEnd()
@@ -179,8 +204,7 @@ void ModelTest::keptRangesListRunsFromTheRightEnd()
     for (std::size_t m = 0; m < rows.size(); ++m) {
         QCOMPARE(got[m].right, rows[m].right);
         QCOMPARE(got[m].left, rows[m].left);
-        if (got[m].left)
-            QVERIFY(got[m].right > *got[m].left);
+        QVERIFY(got[m].right > got[m].left);
     }
 }
 
@@ -208,6 +232,50 @@ void ModelTest::levelBeforeScratchingNeedsAScratchedResultant()
 {
     QCOMPARE(levelBeforeScratching(120, 30, 60), std::optional<double>(60));
     QVERIFY(!levelBeforeScratching(0, 30, 0));
+}
+
+void ModelTest::spiralsShrinkAndMoveOnlyAsFarAsTheRegionNeeds()
+{
+    const Region region{145, 101, 630, 287};
+    // A chain that fits keeps the usual scale and its origin.
+    const ChainExtent small = chainExtent({{10, 5}, {10, -20}, {-5, 0}});
+    QCOMPARE(small.minY, -15.0);
+    QCOMPARE(small.maxX, 20.0);
+    QCOMPARE(small.minX, 0.0);   // the start counts
+    QCOMPARE(fittingScale({small}, region, 1.5), 1.5);
+    const ChainPlace kept = fittingPlace(small, region, 1.5, {440, 200});
+    QCOMPARE(kept.originX, 440.0);
+    QCOMPARE(kept.originY, 200.0);
+
+    // 9a's whole mirror and the mirror kept where the pointers point up: one scale for both,
+    // each placed as near the usual origin as the region allows.
+    for (double lambda : {5.0, 40.0}) {
+        std::vector<Phasor> whole, up;
+        for (int i = 1; i <= 99; ++i) {
+            const Strip strip = computeStrip(kMirror9a, lambda, i);
+            whole.push_back(strip.phasor);
+            if (strip.up())
+                up.push_back(strip.phasor);
+        }
+        const std::vector<ChainExtent> chains{chainExtent(whole), chainExtent(up)};
+        const double scale = fittingScale(chains, region, 1.5);
+        QVERIFY(scale < 1.5 && scale > 0);
+        bool tight = false;
+        for (std::size_t c = 0; c < chains.size(); ++c) {
+            const ChainExtent& e = chains[c];
+            const ChainPlace at = fittingPlace(e, region, scale, {440, 295});
+            const double eps = 1e-9;
+            QVERIFY(at.originX + scale * e.minX >= region.left - eps);
+            QVERIFY(at.originX + scale * e.maxX <= region.right + eps);
+            QVERIFY(at.originY - scale * e.maxY >= region.top - eps);
+            QVERIFY(at.originY - scale * e.minY <= region.bottom + eps);
+            // The usual origin lies below the region: moved up just far enough.
+            QCOMPARE(at.originY, region.bottom + scale * e.minY);
+            tight = tight || std::abs((e.maxX - e.minX) * scale - (region.right - region.left)) < 1e-9 ||
+                    std::abs((e.maxY - e.minY) * scale - (region.bottom - region.top)) < 1e-9;
+        }
+        QVERIFY(tight);   // no smaller than needed
+    }
 }
 
 void ModelTest::beamWidthsNarrowToNothing()

@@ -46,6 +46,8 @@ private slots:
     void wavelengthIsAskedUntilItFits();
     void scratchingBrightensTheTarget();
     void levelsStandOnTheProfile();
+    void spiralsStayBetweenMirrorAndLabels_data();
+    void spiralsStayBetweenMirrorAndLabels();
     void cancelLeavesTheQuestionForTwoClicks();
 };
 
@@ -109,6 +111,46 @@ void ScreenWindowTest::levelsStandOnTheProfile()
     QCOMPARE(w->runner().stage(), int(frmRefl2::Over));
     QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&ENDE"));
     QVERIFY(!w->button("cmdStart")->isEnabled());
+}
+
+void ScreenWindowTest::spiralsStayBetweenMirrorAndLabels_data()
+{
+    QTest::addColumn<QString>("lambda");
+    QTest::newRow("15 mm") << QStringLiteral("15");
+    QTest::newRow("40 mm") << QStringLiteral("40");
+}
+
+void ScreenWindowTest::spiralsStayBetweenMirrorAndLabels()
+{
+    QFETCH(QString, lambda);
+    // Below the mirror, above the labels of Q and Z, right of the level labels of the scan.
+    const QRectF free(160, 96, 475, 196);
+    Run run;
+    frmRefl2* w = run.menu()->openWholeScreen();
+    run.settle();
+    run.answer(lambda);
+    run.settle();
+    const double scale = w->spiralScale();
+    QVERIFY(scale <= 1.5);
+    for (int runs = 1; runs <= 2; ++runs) {
+        const shell::Surface& s = w->surface();
+        const QImage image = s.image().convertToFormat(QImage::Format_RGB32);
+        const QRect inside(s.toDevice(free.topLeft()), s.toDevice(free.bottomRight()));
+        int in = 0, out = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == frmRefl2::spiralBlue.rgb())
+                    ++(inside.contains(x, y) ? in : out);
+        QVERIFY2(out == 0, qPrintable(QStringLiteral("run %1: %2 spiral pixels outside").arg(runs).arg(out)));
+        QVERIFY(in > 50);
+        QVERIFY(free.contains(w->spiralPoint(w->sum())));
+        QCOMPARE(w->spiralScale(), scale);
+        if (runs == 1) {
+            w->pressRun();
+            run.settle();
+            QVERIFY(w->secondRun());
+        }
+    }
 }
 
 void ScreenWindowTest::cancelLeavesTheQuestionForTwoClicks()
