@@ -156,12 +156,19 @@ Fit paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic,
                                    : hardLines(text);
     };
     QStringList wrapped = wrapAt(QFontMetrics(painter.font()));
-    // The stand-in font can need more lines than the box has room for: rather than cut off the
-    // last ones, the type shrinks a little until every line fits.
+    // Blank lines at the end show nothing and need no room.
+    const auto shownLines = [&wrapped] {
+        qsizetype n = wrapped.size();
+        while (n > 0 && wrapped[n - 1].trimmed().isEmpty())
+            --n;
+        return static_cast<int>(n);
+    };
+    // The stand-in font can need more lines, or taller ones, than the box has room for: rather
+    // than cut off the last ones, the type shrinks a little until every line fits.
     QFont font = painter.font();
     const int designedPixels = font.pixelSize();
-    while (wrap == Wrap::Words && designedPixels > 0 && wrapped.size() > 1 &&
-           lineHeightOf(font, QFontMetrics(font)) * wrapped.size() > rect.height() + 1 &&
+    while (designedPixels > 0 && shownLines() > 1 &&
+           lineHeightOf(font, QFontMetrics(font)) * shownLines() > rect.height() + 1 &&
            font.pixelSize() > designedPixels * 3 / 4) {
         font.setPixelSize(font.pixelSize() - 1);
         painter.setFont(font);
@@ -170,7 +177,7 @@ Fit paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic,
     const QFontMetrics metrics(font);
     const int lineHeight = lineHeightOf(font, metrics);
     const int blockHeight = lineHeight * static_cast<int>(wrapped.size());
-    Fit fit{blockHeight, rect.height(), 1.0};
+    Fit fit{lineHeight * shownLines(), rect.height(), 1.0};
     int y = rect.top();
     if (alignment & Qt::AlignVCenter)
         y = rect.top() + (rect.height() - blockHeight) / 2;
@@ -186,7 +193,7 @@ Fit paint(QPainter& painter, const QRect& rect, const QString& textWithMnemonic,
         // runs of blanks; a line that still runs wider here is narrowed to its box as a whole
         // instead of being cut off.
         const double squeeze = natural > rect.width() && rect.width() > 0 ? rect.width() / natural : 1.0;
-        fit.narrowing = std::min(fit.narrowing, squeeze * runScale);
+        fit.narrowing = std::min(fit.narrowing, squeeze);
         const int width = runScale < 1.0 || squeeze < 1.0 ? rect.width() : static_cast<int>(natural);
         int x = rect.left();
         if (alignment & Qt::AlignHCenter)

@@ -28,7 +28,8 @@ QStringList lines(const QString& text, const QFontMetrics& metrics, int width, b
 enum class Wrap { Words, Lines };
 
 // How a painted text lay in its box: the height of its lines against the box's, and the
-// strongest narrowing a line needed (1 where every line kept its natural width).
+// strongest narrowing of a line's glyphs (1 where every line kept its natural width; a text
+// box's runs of blanks may close up before that, which leaves the letters as they are).
 struct Fit {
     int blockHeight = 0;
     int boxHeight = 0;

@@ -21,6 +21,8 @@ private slots:
     void nothingIsPaintedOutsideTheBox_data();
     void nothingIsPaintedOutsideTheBox();
     void mnemonicIsNotShown();
+    void theFitSaysWhetherTheTextIsWhole_data();
+    void theFitSaysWhetherTheTextIsWhole();
     void optionCaptionsWrapWhereThereIsRoomForLines();
 };
 
@@ -132,6 +134,39 @@ void WrappedTextTest::runsOfBlanksPlaceTheBreaks()
     const QStringList lines = wrapped_text::lines(text, QFontMetrics(font), Units::px(widthTwips),
                                                   wrapped_text::fittedToSansSerif(font));
     QCOMPARE(lines, expected);
+}
+
+void WrappedTextTest::theFitSaysWhetherTheTextIsWhole_data()
+{
+    // 12 pt: lines of 18 px; the type may shrink to three quarters where lines are too many.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<bool>("tooTall");
+    QTest::addColumn<bool>("narrowed");
+    QTest::newRow("one line with room") << "Weiter" << 0 << QSize(200, 20) << false << false;
+    QTest::newRow("three lines in the room of one") << "eins  zwei  drei" << 0 << QSize(60, 20) << true << false;
+    QTest::newRow("text box lines a little too tall: the type shrinks") << "oben\nunten" << 1 << QSize(200, 33) << false << false;
+    QTest::newRow("text box of three lines in the room of one") << "eins\nzwei\ndrei" << 1 << QSize(200, 20) << true << false;
+    QTest::newRow("blank last line needs no room") << "eins\nzwei\n" << 1 << QSize(200, 37) << false << false;
+    QTest::newRow("a word wider than its box") << "Bildverschiebung" << 0 << QSize(60, 20) << false << true;
+}
+
+void WrappedTextTest::theFitSaysWhetherTheTextIsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wrap);
+    QFETCH(QSize, box);
+    QFETCH(bool, tooTall);
+    QFETCH(bool, narrowed);
+    QImage image(400, 200, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setFont(Units::font(QStringLiteral("Arial"), 12, false));
+    const wrapped_text::Fit fit = wrapped_text::paint(p, QRect(QPoint(0, 0), box), text, Qt::AlignLeft | Qt::AlignTop, false,
+                                                      wrap == 0 ? wrapped_text::Wrap::Words : wrapped_text::Wrap::Lines);
+    QCOMPARE(fit.boxHeight, box.height());
+    QCOMPARE(fit.blockHeight > fit.boxHeight + 1, tooTall);
+    QCOMPARE(fit.narrowing < 0.9, narrowed);
 }
 
 void WrappedTextTest::mnemonicIsNotShown()
