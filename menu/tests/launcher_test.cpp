@@ -166,10 +166,17 @@ void LauncherTest::theContextMenuOffersTheSizesInGerman()
             if (action->isChecked())
                 checked = action->text();
         }
-    QCOMPARE(sizes, (QStringList{"100 %", "125 %", "150 %", "200 %", "Bildschirmfüllend"}));
-    QCOMPARE(checked, QStringLiteral("125 %"));
+    // Each choice by its name; where this small screen gives less, the menu says how much.
+    const QStringList names{"100 %", "125 %", "150 %", "200 %", "Bildschirmfüllend"};
+    QCOMPARE(sizes.size(), names.size());
+    const int fits = static_cast<int>(shell::zoomFactor({100, true}, QGuiApplication::primaryScreen()->availableGeometry().size()) * 100);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QVERIFY2(sizes[i].startsWith(names[i]), qPrintable(sizes[i]));
+        QCOMPARE(sizes[i].contains(QStringLiteral("%1 %)").arg(fits)), i == names.size() - 1 || names[i].left(3).toInt() > fits);
+    }
+    QVERIFY(checked.startsWith(QStringLiteral("125 %")));
     const auto actions = menu->actions();
-    const auto fill = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text() == "Bildschirmfüllend"; });
+    const auto fill = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text().startsWith("Bildschirmfüllend"); });
     (*fill)->trigger();
     menu->close();
     QCoreApplication::processEvents();

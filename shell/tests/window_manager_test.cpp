@@ -9,6 +9,8 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QProcess>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -40,6 +42,62 @@ bool windowManagerRunning()
     const bool running = reply && xcb_get_property_value_length(reply) > 0;
     std::free(reply);
     return running;
+}
+
+std::vector<uint32_t> cardinals(xcb_window_t window, const char* property, xcb_atom_t type)
+{
+    const auto cookie = xcb_get_property(connection(), 0, window, atom(property), type, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    std::vector<uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+QString titleOf(xcb_window_t window)
+{
+    const auto cookie = xcb_get_property(connection(), 0, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    QString title;
+    if (reply)
+        title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return title;
+}
+
+// The managed windows of a process, as the window manager lists them.
+std::vector<xcb_window_t> windowsOf(qint64 pid)
+{
+    std::vector<xcb_window_t> found;
+    for (uint32_t w : cardinals(root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
+        const auto owner = cardinals(w, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+        if (!owner.empty() && owner.front() == static_cast<uint32_t>(pid))
+            found.push_back(w);
+    }
+    return found;
+}
+
+// ICCCM's WM_STATE as the window manager keeps it: 1 normal, 3 iconic.
+uint32_t wmState(xcb_window_t window)
+{
+    const auto state = cardinals(window, "WM_STATE", atom("WM_STATE"));
+    return state.empty() ? 0 : state.front();
+}
+
+void sendChangeState(xcb_window_t window, uint32_t state)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_CHANGE_STATE");
+    event.data.data32[0] = state;
+    xcb_send_event(connection(), 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
 }
 
 // A request to the window manager on the root window, as its title bar buttons and pagers send it.
@@ -104,6 +162,7 @@ private slots:
     void windowsAreCentredOnceByTheirOuterSize();
     void minimisedOrMaximisedWindowsComeBackAtOnce_data();
     void minimisedOrMaximisedWindowsComeBackAtOnce();
+    void aProgramStartedAsUsualComesBackFromTheMinimiseBox();
 };
 
 void WindowManagerTest::initTestCase()
@@ -179,6 +238,35 @@ void WindowManagerTest::minimisedOrMaximisedWindowsComeBackAtOnce()
     QTRY_VERIFY(run.program.cover().windowHandle()->isExposed());
     QTRY_COMPARE(outerOf(&demo), placed);
     QVERIFY(menu->windowState() == Qt::WindowNoState);
+}
+
+void WindowManagerTest::aProgramStartedAsUsualComesBackFromTheMinimiseBox()
+{
+    QProcess program;
+    program.start(QStringLiteral(SUITE_BIN_DIR "/Zeiger"), {});
+    QVERIFY(program.waitForStarted());
+    const auto subMenu = [&program]() -> xcb_window_t {
+        for (xcb_window_t w : windowsOf(program.processId()))
+            if (titleOf(w) == QStringLiteral("Schwingungen  in  Zeigerdarstellung"))
+                return w;
+        return 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(subMenu() != 0 && wmState(subMenu()) == 1, 10000);
+    const std::vector<xcb_window_t> all = windowsOf(program.processId());
+    QVERIFY(all.size() >= 2);   // the cover and the sub-menu
+
+    const xcb_window_t menu = subMenu();
+    sendChangeState(menu, 3);   // the minimise box
+    // The window manager iconifies the window (and the cover with it), the program undoes it.
+    bool iconified = false;
+    QElapsedTimer watching;
+    watching.start();
+    while (!iconified && watching.elapsed() < 2000)
+        iconified = wmState(menu) == 3;
+    QVERIFY(iconified);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(all.begin(), all.end(), [](xcb_window_t w) { return wmState(w) == 1; }), 5000);
+    program.kill();
+    program.waitForFinished();
 }
 
 QTEST_MAIN(WindowManagerTest)

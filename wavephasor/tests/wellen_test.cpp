@@ -7,6 +7,7 @@
 #include "pixels.h"
 
 #include <QFileDialog>
+#include <QPrinterInfo>
 
 using namespace shell;
 using wavephasor::frmWellen;
@@ -58,7 +59,8 @@ private slots:
     void standingWaveNodesStayAtRestOnScreen();
     void runningMarkerJumpsBackToTheLeftPast620();
     void menuButtonDuringAnimationClosesAndReopeningStartsFresh();
-    void printingFreezesTheWindowAndItsPanels();
+    void printingFreezesTheWindowAndItsPanelsOnlyWhenAPageIsMade_data();
+    void printingFreezesTheWindowAndItsPanelsOnlyWhenAPageIsMade();
     void speedSliderAt100GivesAFifthOfASecond();
 };
 
@@ -226,17 +228,33 @@ void WellenTest::menuButtonDuringAnimationClosesAndReopeningStartsFresh()
     QCOMPARE(r.headless.program.calibrationRuns(), 1);
 }
 
-void WellenTest::printingFreezesTheWindowAndItsPanels()
+void WellenTest::printingFreezesTheWindowAndItsPanelsOnlyWhenAPageIsMade_data()
 {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved as PDF") << true;
+    QTest::newRow("save dialog turned down") << false;
+}
+
+void WellenTest::printingFreezesTheWindowAndItsPanelsOnlyWhenAPageIsMade()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer; the button would print on it");
+    QFETCH(bool, save);
     Run r;
     r.open(WaveMode::Standing);
     r.click("cmdPrint");
-    // Without a printer a dialog offers a PDF file; turning it down ends the print.
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QTemporaryDir folder;
+    if (save) {
+        dialog->selectFile(folder.filePath("frmWellen.pdf"));
+        static_cast<QDialog*>(dialog)->accept();
+    } else {
         dialog->reject();
-    QVERIFY(r.window->surface().hasBackgroundPicture());
-    QVERIFY(r.window->controls().pictureBox("Picture1")->hasBackgroundPicture());
-    QVERIFY(r.window->controls().pictureBox("Pic2")->hasBackgroundPicture());
+    }
+    QCOMPARE(r.window->surface().hasBackgroundPicture(), save);
+    QCOMPARE(r.window->controls().pictureBox("Picture1")->hasBackgroundPicture(), save);
+    QCOMPARE(r.window->controls().pictureBox("Pic2")->hasBackgroundPicture(), save);
     r.click("cmdStart");
     r.runFrames(2);   // the script goes on after the print
     QCOMPARE(r.window->framesDrawn(), 3);
