@@ -10,12 +10,35 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
 namespace shell {
 
 namespace {
+
+// The round and square marks of option buttons and check boxes grow with the windows too, so
+// that on a projector they stay in proportion to their captions.
+class ZoomedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return qRound(designed * Units::zoom());
+        default:
+            return designed;
+        }
+    }
+};
 
 // Message boxes, menus and Qt's own dialogs grow with the windows.
 void applicationFontForZoom() { QApplication::setFont(Units::font(QStringLiteral("MS Sans Serif"), 8)); }
@@ -28,7 +51,7 @@ void initApplication(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+        app.setStyle(new ZoomedStyle(fusion));
     QPalette pal = app.palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
     pal.setColor(QPalette::Button, QColor(240, 240, 240));
