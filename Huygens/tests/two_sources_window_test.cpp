@@ -20,6 +20,8 @@ private slots:
     void phaseIsAskedOnceAndSetsTheSourcePhase();
     void cancelLeavesThePhaseAndTheNextClickStarts();
     void aPressBeforeTheFirstClickStartsWithoutThePoint();
+    void noStepRunsUnderTheWindowsOwnBoxes_data();
+    void noStepRunsUnderTheWindowsOwnBoxes();
     void reopenedResumesAtItsStageWithItsPoints();
     void the45thPointEndsAndTheTableNeverOverflows();
     void clickStormKeepsOnePass();
@@ -31,6 +33,24 @@ private slots:
 };
 
 namespace {
+
+// Counts the script steps that run while a modal window is open, or while the window of the
+// script is off the screen.
+class StepWatch final : public shell::RunnerWatch {
+public:
+    StepWatch() { shell::Runner::setWatch(this); }
+    ~StepWatch() override { shell::Runner::setWatch(nullptr); }
+    void resuming(const shell::Runner& runner) override
+    {
+        if (QApplication::activeModalWidget())
+            ++underModal;
+        if (const auto* window = qobject_cast<const QWidget*>(runner.parent()); window && !window->isVisible())
+            ++whileHidden;
+    }
+    void left(const shell::Runner&) override {}
+    int underModal = 0;
+    int whileHidden = 0;
+};
 
 frmFour4* openAnimating(Run& run, const QString& phase = QStringLiteral("i"))
 {
@@ -118,6 +138,48 @@ void TwoSourcesWindowTest::aPressBeforeTheFirstClickStartsWithoutThePoint()
     w->pressRun();                       // stops it and asks
     QVERIFY(shell::InputBox::current());
     shell::InputBox::current()->cancel();
+}
+
+void TwoSourcesWindowTest::noStepRunsUnderTheWindowsOwnBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("phase question") << "phase";
+    QTest::newRow("explanation") << "text";
+}
+
+// The animation runs on from a press before the phase was asked; the run click that stops it
+// opens the phase question, and the text button opens the explanation. Nothing of the pass may
+// step while either is open, and the pass goes on or stops once it is closed.
+void TwoSourcesWindowTest::noStepRunsUnderTheWindowsOwnBoxes()
+{
+    QFETCH(QString, box);
+    Run run;
+    StepWatch watch;
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    w->pressSurface({335, 100});
+    run.frames(w, 2);
+    QCOMPARE(w->runner().state(), shell::Runner::State::Running);
+    if (box == QStringLiteral("phase")) {
+        w->pressRun();
+        QVERIFY(shell::InputBox::current());
+    } else {
+        w->button("cmdtext")->click();
+        QVERIFY(QApplication::activeModalWidget());
+    }
+    const int frames = w->framesDrawn();
+    for (int i = 0; i < 5; ++i)
+        run.step();
+    QCOMPARE(w->framesDrawn(), frames);
+    QCOMPARE(watch.underModal, 0);
+    if (box == QStringLiteral("phase"))
+        run.answer(QStringLiteral("g"));
+    else
+        QApplication::activeModalWidget()->close();
+    run.settle(50);
+    QVERIFY(w->framesDrawn() > frames || w->runner().state() == shell::Runner::State::Paused);
+    QCOMPARE(watch.underModal, 0);
+    QCOMPARE(watch.whileHidden, 0);
 }
 
 void TwoSourcesWindowTest::reopenedResumesAtItsStageWithItsPoints()
