@@ -228,6 +228,7 @@ Script frmSpaltWelle::script()
         phasorLength_ = model_.phasorLength();
         chainStart_ = model_.chainStart();
         chainTip_ = chainStart_;
+        chainSum_ = {};
         links_ = 0;
         amplitudeText_.clear();
         button("cmdStart")->setEnabled(true);
@@ -406,7 +407,9 @@ void frmSpaltWelle::endOfWave(int k, double endPhase, QPointF elongation, QPoint
 {
     Surface& s = surface();
     s.circle({40, SlitWavelets::centreY(k)}, 2, kBlue);
-    const Vec next = chainTip_ - SlitWavelets::linkLength * Vec{std::cos(endPhase), std::sin(endPhase)};
+    const Vec link{std::cos(endPhase), std::sin(endPhase)};
+    const Vec next = chainTip_ - model_.drawnLinkLength() * link;
+    chainSum_ = chainSum_ - SlitWavelets::linkLength * link;
     s.line({chainTip_.x, chainTip_.y}, {next.x, next.y}, kBlue);
     s.circle({next.x, next.y}, 3, kBlue);
     s.line(elongation, ray, kGreen);
@@ -446,7 +449,7 @@ void frmSpaltWelle::drawResultant()
     s.line(start, tip, kRed);
     s.circle(tip, 4, kRed);
     s.circle({start.x() + 8, tip.y()}, 3, kGreen);
-    const double a = (chainStart_ - chainTip_).length() - 1.5;
+    const double a = chainSum_.length() - 1.5;
     // A chain that closes within 1.5 units shows 0, not a negative amplitude.
     amplitudeText_ = NumberText::printItem(std::floor(std::max(a, 0.0)));
     s.foreColor = kRed;

@@ -22,6 +22,8 @@ private slots:
     void cancelledWavelengthLeavesAndReopeningStartsAfresh();
     void wavesShowTheAmplitudeOfTheDirection_data();
     void wavesShowTheAmplitudeOfTheDirection();
+    void theChainStaysOnTheFreeRegion_data();
+    void theChainStaysOnTheFreeRegion();
     void wavesAskAgainOutOfRangeAndLeaveOnCancel();
     void afterTheTextTheNextClickLeaves();
     void wavesAgainReturnsToTheIntroduction();
@@ -176,10 +178,10 @@ void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection_data()
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("chainX");
-    QTest::newRow("straight on") << "0" << " 318 " << 430.0;
+    QTest::newRow("straight on") << "0" << " 318 " << 520.0;
     QTest::newRow("first minimum") << "30" << " 0 " << 550.0;
-    QTest::newRow("ten degrees") << "10" << "" << 430.0;
-    QTest::newRow("below zero") << "-10" << "" << 430.0;
+    QTest::newRow("ten degrees") << "10" << "" << 520.0;
+    QTest::newRow("below zero") << "-10" << "" << 520.0;
 }
 
 void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection()
@@ -207,6 +209,47 @@ void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection()
     run.settle();
     QVERIFY(!w->isVisible());
     QVERIFY(run.menu()->isVisible());
+}
+
+void SlitWindowTest::theChainStaysOnTheFreeRegion_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("lambda");
+    // Straight down, curled furthest left, up, right and down over the accepted wavelengths.
+    QTest::newRow("0, 20") << "0" << "20";
+    QTest::newRow("5, 10") << "5" << "10";
+    QTest::newRow("10, 10") << "10" << "10";
+    QTest::newRow("-10, 17.5") << "-10" << "17.5";
+    QTest::newRow("-2, 25") << "-2" << "25";
+    QTest::newRow("10, 25") << "10" << "25";
+}
+
+// Near the straight-on direction the chain, its resultant and the green sum must keep off the
+// rays, the notes below and the controls: every pixel in their colours right of the waves lies
+// in the free region, and the chain is there.
+void SlitWindowTest::theChainStaysOnTheFreeRegion()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, lambda);
+    Run run;
+    frmSpaltWelle* w = runWaves(run, angle, lambda);
+    QCOMPARE(w->linksDrawn(), 8);
+    const QRectF free(375, 85, 295, 223);   // right of the rays, below the amplitude, above the notes
+    const shell::Surface& s = w->surface();
+    const QImage& image = s.image();
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xffffff;
+            const QPointF at = s.toLogical(QPointF(x + 0.5, y + 0.5));
+            const bool chain = c == 0x0000fe && at.x() > 215;   // the blue links, not the slit
+            const bool sum = (c == 0x00aa00 || c == 0xfe0000) && at.x() > 410 && at.y() > 85;
+            if (!chain && !sum)
+                continue;
+            QVERIFY2(free.contains(at), qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
+            inside += chain;
+        }
+    QVERIFY(inside > 100);
 }
 
 void SlitWindowTest::wavesAskAgainOutOfRangeAndLeaveOnCancel()
