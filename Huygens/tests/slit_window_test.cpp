@@ -19,6 +19,7 @@ private slots:
     void continuousRunBuildsTheWholeSpiral_data();
     void continuousRunBuildsTheWholeSpiral();
     void stopInAContinuousRunEndsAfterThePath();
+    void endPhasesLeaveTheStartPhasesReadable();
     void cancelledWavelengthLeavesAndReopeningStartsAfresh();
     void wavesShowTheAmplitudeOfTheDirection_data();
     void wavesShowTheAmplitudeOfTheDirection();
@@ -151,6 +152,45 @@ void SlitWindowTest::stopInAContinuousRunEndsAfterThePath()
     run.settle();
     QCOMPARE(w->pathsDone(), 1);
     QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("Dauerlauf-Weiter"));
+}
+
+// Under each phasor the black start phase "0 °" of the set-up stays as it was, and the blue end
+// phase of the path comes on rows of its own, whole, inside the red frame.
+void SlitWindowTest::endPhasesLeaveTheStartPhasesReadable()
+{
+    Run run;
+    frmHuyg2* w = openPaths(run, "20");
+    const shell::Surface& s = w->surface();
+    // From below the wavelength counts down to the legend row.
+    const int top = s.toDevice({0, 78}).y(), bottom = s.toDevice({0, 104}).y();
+    const int right = s.toDevice({695, 0}).x();
+    const auto ink = [&](QRgb colour) {
+        std::vector<QPoint> dots;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < right; ++x)
+                if ((s.image().pixel(x, y) & 0xffffff) == colour)
+                    dots.push_back({x, y});
+        return dots;
+    };
+    const std::vector<QPoint> startPhases = ink(0x000000);
+    QVERIFY(!startPhases.empty());
+    QVERIFY(ink(0x0000fe).empty());
+    w->controls().option("opt4")->click();
+    w->pressRun();
+    run.settle(1000000);
+    QCOMPARE(w->pathsDone(), 20);
+    QCOMPARE(ink(0x000000), startPhases);
+    const int startBottom = std::max_element(startPhases.begin(), startPhases.end(),
+                                             [](QPoint a, QPoint b) { return a.y() < b.y(); })->y();
+    // Blue ink: the end phases, all of them below the start phases and clear of the frame's
+    // right side.
+    int endPhaseDots = 0;
+    for (QPoint p : ink(0x0000fe)) {
+        ++endPhaseDots;
+        QVERIFY2(p.y() > startBottom + 1, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+        QVERIFY(p.x() < right - 1);
+    }
+    QVERIFY(endPhaseDots > 20 * 10);
 }
 
 void SlitWindowTest::cancelledWavelengthLeavesAndReopeningStartsAfresh()
