@@ -116,6 +116,9 @@ void frmSpaltWelle::load()
 // The text button: after the explanation the button is armed, and its next click leaves.
 void frmSpaltWelle::showTextThenLeaveOnNextClick()
 {
+    // Pressed by Alt+T, the button clicks a moment later, perhaps after the window was left.
+    if (!isVisible())
+        return;
     ExplanationWindow* text = showExplanation();
     connect(text, &ExplanationWindow::closed, this, [this] {
         if (!isVisible())

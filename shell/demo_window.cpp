@@ -31,23 +31,38 @@ DemoWindow::~DemoWindow() = default;
 
 void DemoWindow::wireStandardControls()
 {
+    // A button pressed by its Alt+letter or the space bar clicks a moment later, when the
+    // window may have been left already: such a click must not start a pass or open a window
+    // on a window that is off the screen.
     Controls& c = controls();
     if (QPushButton* run = c.button(QStringLiteral("cmdStart"))) {
-        connect(run, &QPushButton::clicked, this, [this] { onRunButton(); });
+        connect(run, &QPushButton::clicked, this, [this] {
+            if (!left_)
+                onRunButton();
+        });
         connect(&runner_, &Runner::captionChanged, run, &QPushButton::setText);
         connect(&runner_, &Runner::runButtonEnabled, run, [run] { run->setEnabled(true); });
     }
     if (QPushButton* again = c.button(setup_.againButton))
-        connect(again, &QPushButton::clicked, this, [this] { onAgainButton(); });
+        connect(again, &QPushButton::clicked, this, [this] {
+            if (!left_)
+                onAgainButton();
+        });
     for (const auto* name : {"cmdNeu", "cmdExit"})
         if (QString::fromLatin1(name) != setup_.againButton)
             if (QPushButton* menu = c.button(QString::fromLatin1(name)))
                 connect(menu, &QPushButton::clicked, this, &DemoWindow::leave);
     if (QPushButton* text = c.button(setup_.textButton))
-        connect(text, &QPushButton::clicked, this, &DemoWindow::showExplanation);
+        connect(text, &QPushButton::clicked, this, [this] {
+            if (!left_)
+                showExplanation();
+        });
     for (const auto* name : {"cmdPrint", "cmdDruck"})
         if (QPushButton* printButton = c.button(QString::fromLatin1(name)))
-            connect(printButton, &QPushButton::clicked, this, &DemoWindow::print);
+            connect(printButton, &QPushButton::clicked, this, [this] {
+                if (!left_)
+                    print();
+            });
     if (QScrollBar* speed = c.scrollBar(setup_.speedSlider)) {
         runner_.setFrameDelay(setup_.delayConstant, [speed] { return speed->value(); });
         speed->installEventFilter(this);

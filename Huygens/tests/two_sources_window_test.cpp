@@ -4,6 +4,7 @@
 
 #include "frmFour4.h"
 #include "frmFour5.h"
+#include "frmSpaltWelle.h"
 
 #include <QAbstractButton>
 #include <numbers>
@@ -22,6 +23,8 @@ private slots:
     void aPressBeforeTheFirstClickStartsWithoutThePoint();
     void noStepRunsUnderTheWindowsOwnBoxes_data();
     void noStepRunsUnderTheWindowsOwnBoxes();
+    void aKeyedClickLandingAfterTheLeaveDoesNothing_data();
+    void aKeyedClickLandingAfterTheLeaveDoesNothing();
     void reopenedResumesAtItsStageWithItsPoints();
     void the45thPointEndsAndTheTableNeverOverflows();
     void clickStormKeepsOnePass();
@@ -180,6 +183,46 @@ void TwoSourcesWindowTest::noStepRunsUnderTheWindowsOwnBoxes()
     QVERIFY(w->framesDrawn() > frames || w->runner().state() == shell::Runner::State::Paused);
     QCOMPARE(watch.underModal, 0);
     QCOMPARE(watch.whileHidden, 0);
+}
+
+void TwoSourcesWindowTest::aKeyedClickLandingAfterTheLeaveDoesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("8a run") << "8a" << "cmdStart";
+    QTest::newRow("8a text") << "8a" << "cmdtext";
+    QTest::newRow("8b run") << "8b" << "cmdStart";
+    QTest::newRow("8d run") << "8d" << "cmdStart";
+    QTest::newRow("8d text") << "8d" << "cmdText";
+}
+
+// A button pressed by its Alt+letter or the space bar clicks a moment later; when the window
+// was left in between, nothing may start on the window kept off the screen: no pass, no
+// question, no explanation.
+void TwoSourcesWindowTest::aKeyedClickLandingAfterTheLeaveDoesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    Run run;
+    StepWatch watch;
+    shell::DemoWindow* w = nullptr;
+    if (window == QStringLiteral("8a"))
+        w = run.menu()->openTwoSources();
+    else if (window == QStringLiteral("8b"))
+        w = run.menu()->openDistanceCorrection();
+    else
+        w = run.menu()->openSlitWaves();
+    run.settle();
+    w->button(button)->animateClick();
+    w->leave();
+    QTest::qWait(300);   // the click lands 100 ms after the key
+    run.settle();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(watch.whileHidden, 0);
+    QCOMPARE(w->runner().state(), shell::Runner::State::NotStarted);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible() || top->parentWidget() != w, qPrintable(top->objectName()));
+    QVERIFY(!shell::InputBox::current());
 }
 
 void TwoSourcesWindowTest::reopenedResumesAtItsStageWithItsPoints()
