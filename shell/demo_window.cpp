@@ -88,6 +88,8 @@ void DemoWindow::leave()
         if (child->isWindow() && child->isVisible())
             child->close();
     hide();
+    // The holds went with the visit; a button still down on the slider cannot release one.
+    sliderHeld_ = false;
     if (kept_)
         runner_.reset();
     else

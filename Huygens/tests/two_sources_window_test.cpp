@@ -25,6 +25,7 @@ private slots:
     void noStepRunsUnderTheWindowsOwnBoxes();
     void aKeyedClickLandingAfterTheLeaveDoesNothing_data();
     void aKeyedClickLandingAfterTheLeaveDoesNothing();
+    void theSliderHoldsAgainAfterALeaveWithTheButtonDown();
     void reopenedResumesAtItsStageWithItsPoints();
     void the45thPointEndsAndTheTableNeverOverflows();
     void clickStormKeepsOnePass();
@@ -223,6 +224,35 @@ void TwoSourcesWindowTest::aKeyedClickLandingAfterTheLeaveDoesNothing()
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible() || top->parentWidget() != w, qPrintable(top->objectName()));
     QVERIFY(!shell::InputBox::current());
+}
+
+// Left while the mouse button was down on the speed slider: on the next visit a press on the
+// slider holds the animation again, and its release lets it go on.
+void TwoSourcesWindowTest::theSliderHoldsAgainAfterALeaveWithTheButtonDown()
+{
+    Run run;
+    frmFour4* w = openAnimating(run);
+    QWidget* slider = w->controls().scrollBar("hsbSpeed");
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w->runner().held());
+    w->button("cmdExit")->click();
+    run.settle();
+    QCOMPARE(run.menu()->openTwoSources(), w);
+    QVERIFY(!w->runner().held());
+    w->pressRun();   // arms
+    w->pressRun();   // goes on
+    run.frames(w, 2);
+    QCOMPARE(w->runner().state(), shell::Runner::State::Running);
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w->runner().held());
+    const int frames = w->framesDrawn();
+    for (int i = 0; i < 5; ++i)
+        run.step();
+    QCOMPARE(w->framesDrawn(), frames);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!w->runner().held());
+    run.frames(w, 2);
+    QVERIFY(w->framesDrawn() > frames);
 }
 
 void TwoSourcesWindowTest::reopenedResumesAtItsStageWithItsPoints()
