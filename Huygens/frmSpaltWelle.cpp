@@ -438,7 +438,8 @@ void frmSpaltWelle::printPhasorNotes()
         s.printAt(370, y, QString::fromUtf8(line));
         y += 15;
     }
-    s.line({chainStart_.x + 23, 50}, {chainStart_.x + 23, 280}, Qt::black);
+    // The line begins below the row of the amplitude, which it would otherwise cross.
+    s.line({chainStart_.x + 23, 85}, {chainStart_.x + 23, 280}, Qt::black);
     s.drawWidth = 2;
 }
 
