@@ -7,6 +7,8 @@
 #include "frmSpaltWelle.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QPrinterInfo>
 #include <numbers>
 
 using huygens::frmFour4;
@@ -26,6 +28,7 @@ private slots:
     void aKeyedClickLandingAfterTheLeaveDoesNothing_data();
     void aKeyedClickLandingAfterTheLeaveDoesNothing();
     void theSliderHoldsAgainAfterALeaveWithTheButtonDown();
+    void anOddPhaseAnswerKeepsThePrintDialogsHold();
     void reopenedResumesAtItsStageWithItsPoints();
     void the45thPointEndsAndTheTableNeverOverflows();
     void clickStormKeepsOnePass();
@@ -253,6 +256,32 @@ void TwoSourcesWindowTest::theSliderHoldsAgainAfterALeaveWithTheButtonDown()
     QVERIFY(!w->runner().held());
     run.frames(w, 2);
     QVERIFY(w->framesDrawn() > frames);
+}
+
+// The print button's question is open when a run click pressed a moment earlier lands and
+// asks the phase; an answer that is neither i nor g starts the animation afresh, which must
+// still wait for the print question.
+void TwoSourcesWindowTest::anOddPhaseAnswerKeepsThePrintDialogsHold()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer; the button would print on it");
+    Run run;
+    StepWatch watch;
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    w->button("cmdPrint")->click();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    w->pressRun();
+    run.answer(QStringLiteral("1e400"));
+    run.settle(50);
+    QCOMPARE(w->framesDrawn(), 0);
+    QCOMPARE(watch.underModal, 0);
+    dialog->reject();
+    run.settle(50);
+    QCOMPARE(w->framesDrawn(), 1);   // one frame, then stopped
+    QCOMPARE(w->runner().state(), shell::Runner::State::Paused);
+    QCOMPARE(watch.underModal, 0);
 }
 
 void TwoSourcesWindowTest::reopenedResumesAtItsStageWithItsPoints()
