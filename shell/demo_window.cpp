@@ -33,7 +33,7 @@ void DemoWindow::wireStandardControls()
 {
     // A button pressed by its Alt+letter or the space bar clicks a moment later, when the
     // window may have been left already: such a click must not start a pass or open a window
-    // on a window that is off the screen.
+    // on a window that is off the screen (the text and print buttons see to it themselves).
     Controls& c = controls();
     if (QPushButton* run = c.button(QStringLiteral("cmdStart"))) {
         connect(run, &QPushButton::clicked, this, [this] {
@@ -53,16 +53,10 @@ void DemoWindow::wireStandardControls()
             if (QPushButton* menu = c.button(QString::fromLatin1(name)))
                 connect(menu, &QPushButton::clicked, this, &DemoWindow::leave);
     if (QPushButton* text = c.button(setup_.textButton))
-        connect(text, &QPushButton::clicked, this, [this] {
-            if (!left_)
-                showExplanation();
-        });
+        connect(text, &QPushButton::clicked, this, &DemoWindow::showExplanation);
     for (const auto* name : {"cmdPrint", "cmdDruck"})
         if (QPushButton* printButton = c.button(QString::fromLatin1(name)))
-            connect(printButton, &QPushButton::clicked, this, [this] {
-                if (!left_)
-                    print();
-            });
+            connect(printButton, &QPushButton::clicked, this, &DemoWindow::print);
     if (QScrollBar* speed = c.scrollBar(setup_.speedSlider)) {
         runner_.setFrameDelay(setup_.delayConstant, [speed] { return speed->value(); });
         speed->installEventFilter(this);
@@ -115,8 +109,12 @@ void DemoWindow::closeEvent(QCloseEvent* event)
 
 ExplanationWindow* DemoWindow::showExplanation()
 {
-    runner_.hold();
     auto* window = new ExplanationWindow(setup_.explanation, this);
+    if (left_) {
+        window->deleteLater();   // a click landing after the leave: nothing opens
+        return window;
+    }
+    runner_.hold();
     QPointer<DemoWindow> self(this);
     connect(window, &ExplanationWindow::closed, this, [self] {
         if (!self || self->left_)
@@ -131,6 +129,8 @@ ExplanationWindow* DemoWindow::showExplanation()
 
 void DemoWindow::print()
 {
+    if (left_)
+        return;
     surface_->freeze();
     for (const QString& name : setup_.frozenWhenPrinting)
         if (Surface* box = controls().pictureBox(name))
