@@ -135,7 +135,13 @@ void frmFour4::onRunButton()
 
 void frmFour4::askPhase()
 {
-    InputBox::ask(phaseQuestion(), this, [this](const QString& answer) { onPhaseAnswer(answer); });
+    // The question may come while the animation still runs (started by a press before the
+    // first click): it stops at its next frame, which waits until the box is answered.
+    runner().hold();
+    InputBox::ask(phaseQuestion(), this, [this](const QString& answer) {
+        runner().release();
+        onPhaseAnswer(answer);
+    });
 }
 
 void frmFour4::onPhaseAnswer(const QString& answer)

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,6 +23,12 @@ const QColor kGreen = rgb(0, 170, 0);
 constexpr Grid kGrid{16.97143, 16.125};
 constexpr double kTurnPerStep = 0.3;
 constexpr double kWalkerStep = 10;
+// The rows under the phasors: the wavelengths of each path (red), its start phase (black) and,
+// a row lower so that both stay readable, its end phase (blue); the legend below them.
+constexpr double kCountRow = 65;
+constexpr double kStartPhaseRow = 80;
+constexpr double kEndPhaseRow = 92;
+constexpr double kLegendRow = 104;
 
 DemoSetup huyg2Setup()
 {
@@ -325,9 +332,9 @@ void frmHuyg2::drawSetUp()
         s.circle({c.x, c.y}, 1, kGreen);
         s.line({x, 40}, {x, 20}, kBlue);
         s.circle({x, 18}, 2, kBlue);
-        s.printAt(x - 15, 80, NumberText::printItem(0) + QStringLiteral("°"));
+        s.printAt(x - 15, kStartPhaseRow, NumberText::printItem(0) + QStringLiteral("°"));
     }
-    s.printAt(250, 100, QStringLiteral("Im Quellpunkt Q haben alle Zeiger Phase 0°; Zeiger nach oben"));
+    s.printAt(250, kLegendRow, QStringLiteral("Im Quellpunkt Q haben alle Zeiger Phase 0°; Zeiger nach oben"));
 }
 
 void frmHuyg2::finishPath(int j)
@@ -353,12 +360,15 @@ void frmHuyg2::finishPath(int j)
     s.drawWidth = 1;
 
     s.foreColor = kRed;
-    s.printAt(base.x() - 15, 65, NumberText::format(w, QStringLiteral("##.#")));
-    s.printAt(25, 100, QStringLiteral("rot: Zahl der Wellenlängen von Q nach Z "));
-    s.filledBox({250, 100}, {600, 115}, s.backColor());
+    const QString count = NumberText::format(w, QStringLiteral("##.#"));
+    s.printAt(insideFrame(base.x() - 15, count), kCountRow, count);
+    // The note of the set-up goes as a whole, and the red legend stays whole beside the blue.
+    s.filledBox({250, kLegendRow}, {694, kLegendRow + 14}, s.backColor());
+    s.printAt(25, kLegendRow, QStringLiteral("rot: Zahl der Wellenlängen von Q nach Z "));
     s.foreColor = kBlue;
-    s.printAt(310, 100, QStringLiteral("blau: Endphase in Z   "));
-    s.printAt(base.x() - 15, 80, NumberText::format((w - std::floor(w)) * 360, QStringLiteral("00")) + QStringLiteral(" °"));
+    s.printAt(310, kLegendRow, QStringLiteral("blau: Endphase in Z   "));
+    const QString endPhase = NumberText::format((w - std::floor(w)) * 360, QStringLiteral("00")) + QStringLiteral(" °");
+    s.printAt(insideFrame(base.x() - 15, endPhase), kEndPhaseRow, endPhase);
     s.foreColor = Qt::black;
     s.box({3, 3}, {695, 120}, kRed);
 
@@ -375,6 +385,12 @@ void frmHuyg2::finishPath(int j)
     s.circle({anchor.x + sum_.x, anchor.y - sum_.y}, 2, kBlue);
     previousFinal_ = endPhasor;
     pathsDone_ = j + 1;
+}
+
+// The last column's figures keep inside the red frame of the phasors.
+double frmHuyg2::insideFrame(double x, const QString& text)
+{
+    return std::min(x, 693 - surface().textWidth(text));
 }
 
 void frmHuyg2::drawResultant()

@@ -37,6 +37,7 @@ private:
     void drawSetUp();
     void drawPhasor(int j, double angle, const QColor& colour);
     void finishPath(int j);
+    double insideFrame(double x, const QString& text);
     void drawResultant();
     bool takeAgain() { return std::exchange(againFlag_, false); }
 

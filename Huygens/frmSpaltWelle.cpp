@@ -116,6 +116,9 @@ void frmSpaltWelle::load()
 // The text button: after the explanation the button is armed, and its next click leaves.
 void frmSpaltWelle::showTextThenLeaveOnNextClick()
 {
+    // Pressed by Alt+T, the button clicks a moment later, perhaps after the window was left.
+    if (!isVisible())
+        return;
     ExplanationWindow* text = showExplanation();
     connect(text, &ExplanationWindow::closed, this, [this] {
         if (!isVisible())
@@ -228,6 +231,7 @@ Script frmSpaltWelle::script()
         phasorLength_ = model_.phasorLength();
         chainStart_ = model_.chainStart();
         chainTip_ = chainStart_;
+        chainSum_ = {};
         links_ = 0;
         amplitudeText_.clear();
         button("cmdStart")->setEnabled(true);
@@ -406,7 +410,9 @@ void frmSpaltWelle::endOfWave(int k, double endPhase, QPointF elongation, QPoint
 {
     Surface& s = surface();
     s.circle({40, SlitWavelets::centreY(k)}, 2, kBlue);
-    const Vec next = chainTip_ - SlitWavelets::linkLength * Vec{std::cos(endPhase), std::sin(endPhase)};
+    const Vec link{std::cos(endPhase), std::sin(endPhase)};
+    const Vec next = chainTip_ - model_.drawnLinkLength() * link;
+    chainSum_ = chainSum_ - SlitWavelets::linkLength * link;
     s.line({chainTip_.x, chainTip_.y}, {next.x, next.y}, kBlue);
     s.circle({next.x, next.y}, 3, kBlue);
     s.line(elongation, ray, kGreen);
@@ -432,7 +438,8 @@ void frmSpaltWelle::printPhasorNotes()
         s.printAt(370, y, QString::fromUtf8(line));
         y += 15;
     }
-    s.line({chainStart_.x + 23, 50}, {chainStart_.x + 23, 280}, Qt::black);
+    // The line begins below the row of the amplitude, which it would otherwise cross.
+    s.line({chainStart_.x + 23, 85}, {chainStart_.x + 23, 280}, Qt::black);
     s.drawWidth = 2;
 }
 
@@ -446,7 +453,7 @@ void frmSpaltWelle::drawResultant()
     s.line(start, tip, kRed);
     s.circle(tip, 4, kRed);
     s.circle({start.x() + 8, tip.y()}, 3, kGreen);
-    const double a = (chainStart_ - chainTip_).length() - 1.5;
+    const double a = chainSum_.length() - 1.5;
     // A chain that closes within 1.5 units shows 0, not a negative amplitude.
     amplitudeText_ = NumberText::printItem(std::floor(std::max(a, 0.0)));
     s.foreColor = kRed;

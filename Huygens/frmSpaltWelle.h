@@ -47,6 +47,7 @@ private:
     double phasorLength_ = 22;
     Vec chainStart_;
     Vec chainTip_;
+    Vec chainSum_;   // the links at full length, whatever scale the chain is drawn at
     int links_ = 0;
     QString amplitudeText_;
 };

@@ -31,14 +31,23 @@ DemoWindow::~DemoWindow() = default;
 
 void DemoWindow::wireStandardControls()
 {
+    // A button pressed by its Alt+letter or the space bar clicks a moment later, when the
+    // window may have been left already: such a click must not start a pass or open a window
+    // on a window that is off the screen (the text and print buttons see to it themselves).
     Controls& c = controls();
     if (QPushButton* run = c.button(QStringLiteral("cmdStart"))) {
-        connect(run, &QPushButton::clicked, this, [this] { onRunButton(); });
+        connect(run, &QPushButton::clicked, this, [this] {
+            if (!left_)
+                onRunButton();
+        });
         connect(&runner_, &Runner::captionChanged, run, &QPushButton::setText);
         connect(&runner_, &Runner::runButtonEnabled, run, [run] { run->setEnabled(true); });
     }
     if (QPushButton* again = c.button(setup_.againButton))
-        connect(again, &QPushButton::clicked, this, [this] { onAgainButton(); });
+        connect(again, &QPushButton::clicked, this, [this] {
+            if (!left_)
+                onAgainButton();
+        });
     for (const auto* name : {"cmdNeu", "cmdExit"})
         if (QString::fromLatin1(name) != setup_.againButton)
             if (QPushButton* menu = c.button(QString::fromLatin1(name)))
@@ -73,6 +82,8 @@ void DemoWindow::leave()
         if (child->isWindow() && child->isVisible())
             child->close();
     hide();
+    // The holds went with the visit; a button still down on the slider cannot release one.
+    sliderHeld_ = false;
     if (kept_)
         runner_.reset();
     else
@@ -98,8 +109,12 @@ void DemoWindow::closeEvent(QCloseEvent* event)
 
 ExplanationWindow* DemoWindow::showExplanation()
 {
-    runner_.hold();
     auto* window = new ExplanationWindow(setup_.explanation, this);
+    if (left_) {
+        window->deleteLater();   // a click landing after the leave: nothing opens
+        return window;
+    }
+    runner_.hold();
     QPointer<DemoWindow> self(this);
     connect(window, &ExplanationWindow::closed, this, [self] {
         if (!self || self->left_)
@@ -114,6 +129,8 @@ ExplanationWindow* DemoWindow::showExplanation()
 
 void DemoWindow::print()
 {
+    if (left_)
+        return;
     runner_.hold();
     QPointer<DemoWindow> self(this);
     printWindow(this, [self](bool printed) {

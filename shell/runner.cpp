@@ -123,6 +123,7 @@ void Runner::leave()
     pumpPending_ = false;
     deferred_.clear();
     ++generation_;
+    holds_ = 0;   // what held the pass (an explanation window, the slider) goes with the visit
 }
 
 void Runner::reset()
@@ -135,7 +136,7 @@ void Runner::reset()
     script_.reset();
     state_ = State::NotStarted;
     again_ = false;
-    holds_ = 0;   // what held the pass (an explanation window, the slider) went with the visit
+    // The holds stay: a dialog still open (the print question) holds the next pass as well.
 }
 
 void Runner::hold() { ++holds_; }

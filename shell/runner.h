@@ -77,9 +77,9 @@ public:
     }
     void againClick() { again_ = true; }
     void afterExplanation(TextKind kind);
-    void leave();     // quit flag: nothing of the script runs any more
+    void leave();     // quit flag: nothing of the script runs any more, and nothing holds it
     // Drops the pass: the script's frame goes and the next run click starts the script anew.
-    // For windows that are hidden when left and shown again later.
+    // For windows that are hidden when left and shown again later. Holds stay in force.
     void reset();
     // While held (a modal window is open, the mouse is down on the speed slider) no script
     // step runs; steps that fall due meanwhile run on release.

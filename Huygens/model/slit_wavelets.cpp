@@ -1,5 +1,6 @@
 #include "slit_wavelets.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace huygens {
@@ -30,21 +31,25 @@ double SlitWavelets::endPhase(int k) const
 
 double SlitWavelets::phasorLength() const { return beta > std::numbers::pi / 4 ? 15 : 22; }
 
-Vec SlitWavelets::chainStart() const
-{
-    return std::abs(beta) <= 10 * std::numbers::pi / 180 + 1e-12 ? Vec{430, 120} : Vec{550, 180};
-}
+bool SlitWavelets::nearlyStraight() const { return std::abs(beta) <= 10 * std::numbers::pi / 180 + 1e-12; }
 
-Vec SlitWavelets::chainTip() const
+Vec SlitWavelets::chainStart() const { return nearlyStraight() ? Vec{520, 120} : Vec{550, 180}; }
+
+namespace {
+// The sum of the eight links of the given length, from the start to the tip.
+Vec chainSum(const SlitWavelets& w, double length)
 {
-    Vec tip = chainStart();
-    for (int k = 0; k < centres; ++k) {
-        const double phi = endPhase(k);
-        tip = tip - linkLength * Vec{std::cos(phi), std::sin(phi)};
+    Vec sum{0, 0};
+    for (int k = 0; k < SlitWavelets::centres; ++k) {
+        const double phi = w.endPhase(k);
+        sum = sum - length * Vec{std::cos(phi), std::sin(phi)};
     }
-    return tip;
+    return sum;
 }
+}  // namespace
 
-double SlitWavelets::amplitude() const { return (chainStart() - chainTip()).length() - 1.5; }
+Vec SlitWavelets::chainTip() const { return chainStart() + chainSum(*this, drawnLinkLength()); }
+
+double SlitWavelets::amplitude() const { return chainSum(*this, linkLength).length() - 1.5; }
 
 }  // namespace huygens

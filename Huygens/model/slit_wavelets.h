@@ -29,9 +29,14 @@ struct SlitWavelets {
     // the outgoing length.
     double endPhase(int k) const;
     double phasorLength() const;
+    // Near the straight-on direction (|beta| <= 10 degrees) the chain of full links would run
+    // down through the notes and under the controls: there it is drawn at a smaller scale,
+    // from further right, between the rays, the amplitude line and the notes.
+    bool nearlyStraight() const;
+    double drawnLinkLength() const { return nearlyStraight() ? 22 : linkLength; }
     Vec chainStart() const;
-    Vec chainTip() const;           // after all eight links
-    double amplitude() const;       // |start - tip| - 1.5
+    Vec chainTip() const;           // after all eight drawn links
+    double amplitude() const;       // the length of the chain of full links - 1.5
 };
 
 }  // namespace huygens

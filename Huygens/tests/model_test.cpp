@@ -187,11 +187,16 @@ void ModelTest::slitChainStartAndPhasorLength()
 {
     SlitWavelets w;
     w.beta = 10 * std::numbers::pi / 180;
-    QCOMPARE(w.chainStart().x, 430.0);
+    QCOMPARE(w.chainStart().x, 520.0);
     w.beta = -10 * std::numbers::pi / 180;
-    QCOMPARE(w.chainStart().x, 430.0);
+    QCOMPARE(w.chainStart().x, 520.0);
+    // The chain near straight on is drawn with shorter links; the amplitude is the full chain's.
+    QCOMPARE(w.drawnLinkLength(), 22.0);
+    QVERIFY(std::abs((w.chainTip() - w.chainStart()).length() - (w.amplitude() + 1.5) * 22 / 40) < 1e-9);
     w.beta = 11 * std::numbers::pi / 180;
     QCOMPARE(w.chainStart().x, 550.0);
+    QCOMPARE(w.drawnLinkLength(), 40.0);
+    QVERIFY(std::abs((w.chainTip() - w.chainStart()).length() - (w.amplitude() + 1.5)) < 1e-9);
     QCOMPARE(w.phasorLength(), 22.0);
     w.beta = 46 * std::numbers::pi / 180;
     QCOMPARE(w.phasorLength(), 15.0);

@@ -19,9 +19,12 @@ private slots:
     void continuousRunBuildsTheWholeSpiral_data();
     void continuousRunBuildsTheWholeSpiral();
     void stopInAContinuousRunEndsAfterThePath();
+    void endPhasesLeaveTheStartPhasesReadable();
     void cancelledWavelengthLeavesAndReopeningStartsAfresh();
     void wavesShowTheAmplitudeOfTheDirection_data();
     void wavesShowTheAmplitudeOfTheDirection();
+    void theChainStaysOnTheFreeRegion_data();
+    void theChainStaysOnTheFreeRegion();
     void wavesAskAgainOutOfRangeAndLeaveOnCancel();
     void afterTheTextTheNextClickLeaves();
     void wavesAgainReturnsToTheIntroduction();
@@ -151,6 +154,45 @@ void SlitWindowTest::stopInAContinuousRunEndsAfterThePath()
     QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("Dauerlauf-Weiter"));
 }
 
+// Under each phasor the black start phase "0 °" of the set-up stays as it was, and the blue end
+// phase of the path comes on rows of its own, whole, inside the red frame.
+void SlitWindowTest::endPhasesLeaveTheStartPhasesReadable()
+{
+    Run run;
+    frmHuyg2* w = openPaths(run, "20");
+    const shell::Surface& s = w->surface();
+    // From below the wavelength counts down to the legend row.
+    const int top = s.toDevice({0, 78}).y(), bottom = s.toDevice({0, 104}).y();
+    const int right = s.toDevice({695, 0}).x();
+    const auto ink = [&](QRgb colour) {
+        std::vector<QPoint> dots;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < right; ++x)
+                if ((s.image().pixel(x, y) & 0xffffff) == colour)
+                    dots.push_back({x, y});
+        return dots;
+    };
+    const std::vector<QPoint> startPhases = ink(0x000000);
+    QVERIFY(!startPhases.empty());
+    QVERIFY(ink(0x0000fe).empty());
+    w->controls().option("opt4")->click();
+    w->pressRun();
+    run.settle(1000000);
+    QCOMPARE(w->pathsDone(), 20);
+    QCOMPARE(ink(0x000000), startPhases);
+    const int startBottom = std::max_element(startPhases.begin(), startPhases.end(),
+                                             [](QPoint a, QPoint b) { return a.y() < b.y(); })->y();
+    // Blue ink: the end phases, all of them below the start phases and clear of the frame's
+    // right side.
+    int endPhaseDots = 0;
+    for (QPoint p : ink(0x0000fe)) {
+        ++endPhaseDots;
+        QVERIFY2(p.y() > startBottom + 1, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+        QVERIFY(p.x() < right - 1);
+    }
+    QVERIFY(endPhaseDots > 20 * 10);
+}
+
 void SlitWindowTest::cancelledWavelengthLeavesAndReopeningStartsAfresh()
 {
     Run run;
@@ -176,10 +218,10 @@ void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection_data()
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("chainX");
-    QTest::newRow("straight on") << "0" << " 318 " << 430.0;
+    QTest::newRow("straight on") << "0" << " 318 " << 520.0;
     QTest::newRow("first minimum") << "30" << " 0 " << 550.0;
-    QTest::newRow("ten degrees") << "10" << "" << 430.0;
-    QTest::newRow("below zero") << "-10" << "" << 430.0;
+    QTest::newRow("ten degrees") << "10" << "" << 520.0;
+    QTest::newRow("below zero") << "-10" << "" << 520.0;
 }
 
 void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection()
@@ -207,6 +249,47 @@ void SlitWindowTest::wavesShowTheAmplitudeOfTheDirection()
     run.settle();
     QVERIFY(!w->isVisible());
     QVERIFY(run.menu()->isVisible());
+}
+
+void SlitWindowTest::theChainStaysOnTheFreeRegion_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("lambda");
+    // Straight down, curled furthest left, up, right and down over the accepted wavelengths.
+    QTest::newRow("0, 20") << "0" << "20";
+    QTest::newRow("5, 10") << "5" << "10";
+    QTest::newRow("10, 10") << "10" << "10";
+    QTest::newRow("-10, 17.5") << "-10" << "17.5";
+    QTest::newRow("-2, 25") << "-2" << "25";
+    QTest::newRow("10, 25") << "10" << "25";
+}
+
+// Near the straight-on direction the chain, its resultant and the green sum must keep off the
+// rays, the notes below and the controls: every pixel in their colours right of the waves lies
+// in the free region, and the chain is there.
+void SlitWindowTest::theChainStaysOnTheFreeRegion()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, lambda);
+    Run run;
+    frmSpaltWelle* w = runWaves(run, angle, lambda);
+    QCOMPARE(w->linksDrawn(), 8);
+    const QRectF free(375, 85, 295, 223);   // right of the rays, below the amplitude, above the notes
+    const shell::Surface& s = w->surface();
+    const QImage& image = s.image();
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xffffff;
+            const QPointF at = s.toLogical(QPointF(x + 0.5, y + 0.5));
+            const bool chain = c == 0x0000fe && at.x() > 215;   // the blue links, not the slit
+            const bool sum = (c == 0x00aa00 || c == 0xfe0000) && at.x() > 410 && at.y() > 85;
+            if (!chain && !sum)
+                continue;
+            QVERIFY2(free.contains(at), qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
+            inside += chain;
+        }
+    QVERIFY(inside > 100);
 }
 
 void SlitWindowTest::wavesAskAgainOutOfRangeAndLeaveOnCancel()

@@ -4,8 +4,11 @@
 
 #include "frmFour4.h"
 #include "frmFour5.h"
+#include "frmSpaltWelle.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QPrinterInfo>
 #include <numbers>
 
 using huygens::frmFour4;
@@ -20,6 +23,12 @@ private slots:
     void phaseIsAskedOnceAndSetsTheSourcePhase();
     void cancelLeavesThePhaseAndTheNextClickStarts();
     void aPressBeforeTheFirstClickStartsWithoutThePoint();
+    void noStepRunsUnderTheWindowsOwnBoxes_data();
+    void noStepRunsUnderTheWindowsOwnBoxes();
+    void aKeyedClickLandingAfterTheLeaveDoesNothing_data();
+    void aKeyedClickLandingAfterTheLeaveDoesNothing();
+    void theSliderHoldsAgainAfterALeaveWithTheButtonDown();
+    void anOddPhaseAnswerKeepsThePrintDialogsHold();
     void reopenedResumesAtItsStageWithItsPoints();
     void the45thPointEndsAndTheTableNeverOverflows();
     void clickStormKeepsOnePass();
@@ -31,6 +40,24 @@ private slots:
 };
 
 namespace {
+
+// Counts the script steps that run while a modal window is open, or while the window of the
+// script is off the screen.
+class StepWatch final : public shell::RunnerWatch {
+public:
+    StepWatch() { shell::Runner::setWatch(this); }
+    ~StepWatch() override { shell::Runner::setWatch(nullptr); }
+    void resuming(const shell::Runner& runner) override
+    {
+        if (QApplication::activeModalWidget())
+            ++underModal;
+        if (const auto* window = qobject_cast<const QWidget*>(runner.parent()); window && !window->isVisible())
+            ++whileHidden;
+    }
+    void left(const shell::Runner&) override {}
+    int underModal = 0;
+    int whileHidden = 0;
+};
 
 frmFour4* openAnimating(Run& run, const QString& phase = QStringLiteral("i"))
 {
@@ -118,6 +145,143 @@ void TwoSourcesWindowTest::aPressBeforeTheFirstClickStartsWithoutThePoint()
     w->pressRun();                       // stops it and asks
     QVERIFY(shell::InputBox::current());
     shell::InputBox::current()->cancel();
+}
+
+void TwoSourcesWindowTest::noStepRunsUnderTheWindowsOwnBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("phase question") << "phase";
+    QTest::newRow("explanation") << "text";
+}
+
+// The animation runs on from a press before the phase was asked; the run click that stops it
+// opens the phase question, and the text button opens the explanation. Nothing of the pass may
+// step while either is open, and the pass goes on or stops once it is closed.
+void TwoSourcesWindowTest::noStepRunsUnderTheWindowsOwnBoxes()
+{
+    QFETCH(QString, box);
+    Run run;
+    StepWatch watch;
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    w->pressSurface({335, 100});
+    run.frames(w, 2);
+    QCOMPARE(w->runner().state(), shell::Runner::State::Running);
+    if (box == QStringLiteral("phase")) {
+        w->pressRun();
+        QVERIFY(shell::InputBox::current());
+    } else {
+        w->button("cmdtext")->click();
+        QVERIFY(QApplication::activeModalWidget());
+    }
+    const int frames = w->framesDrawn();
+    for (int i = 0; i < 5; ++i)
+        run.step();
+    QCOMPARE(w->framesDrawn(), frames);
+    QCOMPARE(watch.underModal, 0);
+    if (box == QStringLiteral("phase"))
+        run.answer(QStringLiteral("g"));
+    else
+        QApplication::activeModalWidget()->close();
+    run.settle(50);
+    QVERIFY(w->framesDrawn() > frames || w->runner().state() == shell::Runner::State::Paused);
+    QCOMPARE(watch.underModal, 0);
+    QCOMPARE(watch.whileHidden, 0);
+}
+
+void TwoSourcesWindowTest::aKeyedClickLandingAfterTheLeaveDoesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("8a run") << "8a" << "cmdStart";
+    QTest::newRow("8a text") << "8a" << "cmdtext";
+    QTest::newRow("8b run") << "8b" << "cmdStart";
+    QTest::newRow("8d run") << "8d" << "cmdStart";
+    QTest::newRow("8d text") << "8d" << "cmdText";
+}
+
+// A button pressed by its Alt+letter or the space bar clicks a moment later; when the window
+// was left in between, nothing may start on the window kept off the screen: no pass, no
+// question, no explanation.
+void TwoSourcesWindowTest::aKeyedClickLandingAfterTheLeaveDoesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    Run run;
+    StepWatch watch;
+    shell::DemoWindow* w = nullptr;
+    if (window == QStringLiteral("8a"))
+        w = run.menu()->openTwoSources();
+    else if (window == QStringLiteral("8b"))
+        w = run.menu()->openDistanceCorrection();
+    else
+        w = run.menu()->openSlitWaves();
+    run.settle();
+    w->button(button)->animateClick();
+    w->leave();
+    QTest::qWait(300);   // the click lands 100 ms after the key
+    run.settle();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(watch.whileHidden, 0);
+    QCOMPARE(w->runner().state(), shell::Runner::State::NotStarted);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible() || top->parentWidget() != w, qPrintable(top->objectName()));
+    QVERIFY(!shell::InputBox::current());
+}
+
+// Left while the mouse button was down on the speed slider: on the next visit a press on the
+// slider holds the animation again, and its release lets it go on.
+void TwoSourcesWindowTest::theSliderHoldsAgainAfterALeaveWithTheButtonDown()
+{
+    Run run;
+    frmFour4* w = openAnimating(run);
+    QWidget* slider = w->controls().scrollBar("hsbSpeed");
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w->runner().held());
+    w->button("cmdExit")->click();
+    run.settle();
+    QCOMPARE(run.menu()->openTwoSources(), w);
+    QVERIFY(!w->runner().held());
+    w->pressRun();   // arms
+    w->pressRun();   // goes on
+    run.frames(w, 2);
+    QCOMPARE(w->runner().state(), shell::Runner::State::Running);
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w->runner().held());
+    const int frames = w->framesDrawn();
+    for (int i = 0; i < 5; ++i)
+        run.step();
+    QCOMPARE(w->framesDrawn(), frames);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!w->runner().held());
+    run.frames(w, 2);
+    QVERIFY(w->framesDrawn() > frames);
+}
+
+// The print button's question is open when a run click pressed a moment earlier lands and
+// asks the phase; an answer that is neither i nor g starts the animation afresh, which must
+// still wait for the print question.
+void TwoSourcesWindowTest::anOddPhaseAnswerKeepsThePrintDialogsHold()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer; the button would print on it");
+    Run run;
+    StepWatch watch;
+    frmFour4* w = run.menu()->openTwoSources();
+    run.settle();
+    w->button("cmdPrint")->click();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    w->pressRun();
+    run.answer(QStringLiteral("1e400"));
+    run.settle(50);
+    QCOMPARE(w->framesDrawn(), 0);
+    QCOMPARE(watch.underModal, 0);
+    dialog->reject();
+    run.settle(50);
+    QCOMPARE(w->framesDrawn(), 1);   // one frame, then stopped
+    QCOMPARE(w->runner().state(), shell::Runner::State::Paused);
+    QCOMPARE(watch.underModal, 0);
 }
 
 void TwoSourcesWindowTest::reopenedResumesAtItsStageWithItsPoints()
