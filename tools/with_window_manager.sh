@@ -12,8 +12,9 @@ done
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "${wm:-}" "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+[ -e "/tmp/.X11-unix/X${display#:}" ] || { echo "Xvfb did not start on $display"; exit 77; }
 DISPLAY="$display" openbox >/dev/null 2>&1 &
 wm=$!
-sleep 1   # openbox takes the screen over before the first window is mapped
+# The test waits until openbox has taken the screen over (_NET_SUPPORTING_WM_CHECK).
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"

@@ -7,8 +7,8 @@ function(soak_replay program events seed)
 endfunction()
 
 # A run click (Alt+W) landing after 8a was left started a pass on the hidden window, which
-# then stepped under 8b's explanation.
-soak_replay(Huygens 400 99)
+# then stepped under 8b's explanation: Huygens with 400 events and seed 99, which the second
+# run of every program (soak_<program>_seed99) replays already.
 # A frame of 8a under its phase question; 8d's text button (Alt+T) landing after the leave
 # opened the explanation over a hidden window.
 soak_replay(Huygens 5000 7)
