@@ -6,8 +6,10 @@ namespace soak {
 
 Report& Report::instance()
 {
-    static Report report;
-    return report;
+    // Never destroyed: the sanitizers' leak check runs after the static objects are gone, and
+    // its death callback still prints the sequence from here.
+    static Report* const report = new Report;
+    return *report;
 }
 
 void Report::begin(const QString& program, int events, std::uint64_t seed)
