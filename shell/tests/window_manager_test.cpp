@@ -87,35 +87,20 @@ uint32_t wmState(xcb_window_t window)
     return state.empty() ? 0 : state.front();
 }
 
-void sendChangeState(xcb_window_t window, uint32_t state)
+// The minimise box's request to the window manager (ICCCM's WM_CHANGE_STATE to IconicState),
+// sent to the root window as title bars and pagers send it.
+void minimiseByWindowManager(xcb_window_t window)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = atom("WM_CHANGE_STATE");
-    event.data.data32[0] = state;
+    event.data.data32[0] = 3;
     xcb_send_event(connection(), 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection());
 }
-
-// A request to the window manager on the root window, as its title bar buttons and pagers send it.
-void askWindowManager(QWidget* window, const char* message, std::array<uint32_t, 3> data)
-{
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(window->winId());
-    event.type = atom(message);
-    std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(connection(), 0, root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection());
-}
-
-void minimiseByWindowManager(QWidget* window) { askWindowManager(window, "WM_CHANGE_STATE", {3 /* IconicState */, 0, 0}); }
 
 
 WindowSpec windowDesign(const QString& name, QSize twips)
@@ -232,7 +217,7 @@ void WindowManagerTest::minimisedOrMaximisedWindowsComeBackAtOnce()
     if (maximise)
         demo.setWindowState(Qt::WindowMaximized);
     else
-        minimiseByWindowManager(&demo);
+        minimiseByWindowManager(static_cast<xcb_window_t>(demo.winId()));
     QTRY_VERIFY(log.seen & (maximise ? Qt::WindowMaximized : Qt::WindowMinimized));
     QTRY_VERIFY(demo.windowState() == Qt::WindowNoState && demo.windowHandle()->isExposed());
     QTRY_VERIFY(run.program.cover().windowHandle()->isExposed());
@@ -256,7 +241,7 @@ void WindowManagerTest::aProgramStartedAsUsualComesBackFromTheMinimiseBox()
     QVERIFY(all.size() >= 2);   // the cover and the sub-menu
 
     const xcb_window_t menu = subMenu();
-    sendChangeState(menu, 3);   // the minimise box
+    minimiseByWindowManager(menu);
     // The window manager iconifies the window (and the cover with it), the program undoes it.
     bool iconified = false;
     QElapsedTimer watching;
