@@ -97,7 +97,7 @@ void FixedWindow::placeOnceFramed(int attempt)
         placeCentred();
         return;
     }
-    constexpr int kAttempts = 8;   // the frame comes within a few event-loop turns; give up after ~2.5 s
+    constexpr int kAttempts = 10;   // the frame comes within a few event-loop turns; give up after ~10 s
     if (attempt < kAttempts)
         QTimer::singleShot(10 << attempt, this, [this, attempt] { placeOnceFramed(attempt + 1); });
 }

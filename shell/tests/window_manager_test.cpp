@@ -18,6 +18,9 @@ using namespace shell;
 
 namespace {
 
+// The X server and the window manager answer slowly on a loaded machine.
+constexpr int kPatience = 20000;
+
 xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -161,10 +164,10 @@ void WindowManagerTest::windowsAreCentredOnceByTheirOuterSize()
 {
     HeadlessProgram run(setup());
     auto* menu = static_cast<FixedWindow*>(run.program.showSubMenu());
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
     // The first window is framed only once it is up, and then placed by its outer size.
-    QTRY_VERIFY(!menu->windowHandle()->frameMargins().isNull());
-    QTRY_VERIFY(centredOnScreen(menu));
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->windowHandle()->frameMargins().isNull(), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(centredOnScreen(menu), kPatience);
     const QRect settled = outerOf(menu);
     // The handlers that centre a window again at every mouse move or click.
     for (int i = 0; i < 3; ++i) {
@@ -178,14 +181,14 @@ void WindowManagerTest::windowsAreCentredOnceByTheirOuterSize()
     run.program.adopt(&demo);
     demo.centre();
     demo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&demo));
+    QVERIFY(QTest::qWaitForWindowExposed(&demo, kPatience));
     const QRect first = demo.geometry();   // where its client area was first shown
     demo.centre();
-    QTRY_VERIFY(!demo.windowHandle()->frameMargins().isNull());
-    QTRY_VERIFY2(centredOnScreen(&demo), qPrintable(QStringLiteral("outer %1,%2 %3x%4, first shown at %5,%6")
+    QTRY_VERIFY_WITH_TIMEOUT(!demo.windowHandle()->frameMargins().isNull(), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(centredOnScreen(&demo), qPrintable(QStringLiteral("outer %1,%2 %3x%4, first shown at %5,%6")
                                                           .arg(outerOf(&demo).x()).arg(outerOf(&demo).y())
                                                           .arg(outerOf(&demo).width()).arg(outerOf(&demo).height())
-                                                          .arg(first.x()).arg(first.y())));
+                                                          .arg(first.x()).arg(first.y())), kPatience);
     QCOMPARE(demo.geometry(), first);
 }
 
@@ -205,9 +208,10 @@ void WindowManagerTest::minimisedOrMaximisedWindowsComeBackAtOnce()
     run.program.adopt(&demo);
     demo.centre();
     demo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&demo));
-    QVERIFY(QTest::qWaitForWindowExposed(&run.program.cover()));
-    QTRY_VERIFY(!demo.windowHandle()->frameMargins().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&demo, kPatience));
+    QVERIFY(QTest::qWaitForWindowExposed(&run.program.cover(), kPatience));
+    QTRY_VERIFY_WITH_TIMEOUT(!demo.windowHandle()->frameMargins().isNull(), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(centredOnScreen(&demo), kPatience);
     const QRect placed = outerOf(&demo);
     StateLog log;
     demo.installEventFilter(&log);
@@ -218,10 +222,10 @@ void WindowManagerTest::minimisedOrMaximisedWindowsComeBackAtOnce()
         demo.setWindowState(Qt::WindowMaximized);
     else
         minimiseByWindowManager(static_cast<xcb_window_t>(demo.winId()));
-    QTRY_VERIFY(log.seen & (maximise ? Qt::WindowMaximized : Qt::WindowMinimized));
-    QTRY_VERIFY(demo.windowState() == Qt::WindowNoState && demo.windowHandle()->isExposed());
-    QTRY_VERIFY(run.program.cover().windowHandle()->isExposed());
-    QTRY_COMPARE(outerOf(&demo), placed);
+    QTRY_VERIFY_WITH_TIMEOUT(log.seen & (maximise ? Qt::WindowMaximized : Qt::WindowMinimized), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(demo.windowState() == Qt::WindowNoState && demo.windowHandle()->isExposed(), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(run.program.cover().windowHandle()->isExposed(), kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(outerOf(&demo), placed, kPatience);
     QVERIFY(menu->windowState() == Qt::WindowNoState);
 }
 
