@@ -51,18 +51,18 @@ DemoSetup fresSetup()
         QStringLiteral("frmtxtB"),
         QSize(8070, 3300),
         {
-            explanationText(0, 240, 120, 7600, 330, "Beugungsbild hinter einem breiten Einzelspalt").bold(),
-            explanationText(1, 240, 510, 7600, 615,
+            explanationText(0, 240, 90, 7600, 330, "Beugungsbild hinter einem breiten Einzelspalt").bold(),
+            explanationText(1, 240, 420, 7600, 600,
                             "Um das Zeigerdiagramm für einen Punkt des Beugungsbilds zu erhalten, klicken Sie ihn "
                             "einfach an."),
-            explanationText(2, 240, 1200, 7600, 615,
+            explanationText(2, 240, 1020, 7600, 840,
                             "Die Richtung des resultierenden Zeigers ist ohne Belang. Sie können den letzten Zeiger "
                             "löschen oder weitere anfordern und mit früheren  vergleichen."),
-            explanationText(3, 240, 1890, 7600, 900,
+            explanationText(3, 240, 1890, 7600, 840,
                             "Finden Sie Unterschiede zur Beugung an engen Spalten?                 Wo hat hier, am "
                             "weiten Spalt, das Beugungsbild sein Maximum?     Besteht ein Zusammenhang mit der "
                             "Beugung an der Kante in Teil a?"),
-            explanationOk(3420, 2850, 1215, 375),
+            explanationOk(3420, 2790, 1215, 375),
         }};
     return s;
 }

@@ -50,21 +50,21 @@ DemoSetup halbSetup()
         QStringLiteral("frmtxt"),
         QSize(8565, 4275),
         {
-            explanationText(0, 240, 120, 8100, 330, "Beugungsbild an einer scharfen Kante (Rasierklinge)").bold(),
-            explanationText(1, 240, 510, 8100, 615,
+            explanationText(0, 240, 90, 8100, 330, "Beugungsbild an einer scharfen Kante (Rasierklinge)").bold(),
+            explanationText(1, 240, 420, 8100, 840,
                             "Der Bildschirm zeigt das Beugungsbild der scharfen Kante, von Parallel-Licht erzeugt. "
                             "Sehen Sie die Andeutung eines scharfen Schattens, wie ihn die Strahlenoptik fordert?"),
-            explanationText(2, 240, 1200, 8100, 615,
+            explanationText(2, 240, 1290, 8100, 840,
                             "Betrachten wir also das nach der Wellenoptik zu erwartende Zeigerdiagramm.  Um es für "
                             "einen beliebigen Punkt des Beugungsbilds zu erhalten, klicken Sie diesen einfach an."),
-            explanationText(3, 240, 1890, 8100, 615,
+            explanationText(3, 240, 2130, 8100, 840,
                             "Die Richtung des resultierenden Zeigers ist ohne Belang. Sie können den      letzten "
                             "Zeiger löschen oder weitere anfordern, um sie mit früheren zu vergleichen."),
-            explanationText(4, 240, 2580, 8100, 330, "Wo hat die Cornu-Spirale nur 1 Wickel; wann bildet sich der zweite?"),
-            explanationText(5, 240, 3000, 8100, 615,
+            explanationText(4, 240, 2970, 8100, 300, "Wo hat die Cornu-Spirale nur 1 Wickel; wann bildet sich der zweite?"),
+            explanationText(5, 240, 3270, 8100, 570,
                             "(Die schwache Kräuselung des Beugungsbilds rührt von der Begrenzung des Lichtbündels. "
                             "Hier zeigt sich ein wenig von der Spaltbeugung.)"),
-            explanationOk(3675, 3735, 1215, 375),
+            explanationOk(3675, 3870, 1215, 375),
         }};
     return s;
 }
