@@ -58,7 +58,7 @@ DemoSetup fresSetup()
             explanationText(2, 240, 1020, 7600, 840,
                             "Die Richtung des resultierenden Zeigers ist ohne Belang. Sie können den letzten Zeiger "
                             "löschen oder weitere anfordern und mit früheren  vergleichen."),
-            explanationText(3, 240, 1890, 7600, 840,
+            explanationText(3, 240, 1890, 7200, 840,
                             "Finden Sie Unterschiede zur Beugung an engen Spalten?                 Wo hat hier, am "
                             "weiten Spalt, das Beugungsbild sein Maximum?     Besteht ein Zusammenhang mit der "
                             "Beugung an der Kante in Teil a?"),

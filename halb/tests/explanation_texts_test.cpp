@@ -27,17 +27,27 @@ private slots:
 
 namespace {
 
-// The lines a transparent label's text covers in its window (it wraps at its box less a
-// twenty-fifth, and never past the window's edge less 60 twips).
-QRect covered(const shell::WrapLabel* label)
+// The lines of a transparent label's text (it wraps at its box less a twenty-fifth, and
+// never past the window's edge less 60 twips).
+QStringList wrappedLines(const shell::WrapLabel* label)
 {
     int box = label->width();
     while (box > 0 && box + box / 25 > label->width())
         --box;
     box = std::min(box, label->parentWidget()->width() - shell::Units::px(60) - label->x());
+    return shell::wrapped_text::lines(label->text(), QFontMetrics(label->font()), box,
+                                      shell::wrapped_text::fittedToSansSerif(label->font()));
+}
+
+// The rectangle those lines cover in the window.
+QRect covered(const shell::WrapLabel* label)
+{
+    const QStringList lines = wrappedLines(label);
+    int box = label->width();
+    while (box > 0 && box + box / 25 > label->width())
+        --box;
+    box = std::min(box, label->parentWidget()->width() - shell::Units::px(60) - label->x());
     const QFontMetrics metrics(label->font());
-    const QStringList lines = shell::wrapped_text::lines(label->text(), metrics, box,
-                                                         shell::wrapped_text::fittedToSansSerif(label->font()));
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, std::min(box, metrics.horizontalAdvance(line)));
@@ -52,10 +62,13 @@ void ExplanationTextsTest::textsStandWholeAndApart_data()
     QTest::addColumn<bool>("edge");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("texts");
+    // The text whose runs of blanks start new lines, and the words that must begin them.
+    QTest::addColumn<int>("placed");
+    QTest::addColumn<QStringList>("starts");
     for (double zoom : {1.0, 2.0}) {
         const QByteArray at = zoom == 1 ? " 100 %" : " 200 %";
-        QTest::newRow("12a" + at) << true << zoom << 6;
-        QTest::newRow("12b" + at) << false << zoom << 4;
+        QTest::newRow("12a" + at) << true << zoom << 6 << 3 << QStringList{"Die", "letzten"};
+        QTest::newRow("12b" + at) << false << zoom << 4 << 3 << QStringList{"Finden", "Wo", "Besteht"};
     }
 }
 
@@ -64,6 +77,8 @@ void ExplanationTextsTest::textsStandWholeAndApart()
     QFETCH(bool, edge);
     QFETCH(double, zoom);
     QFETCH(int, texts);
+    QFETCH(int, placed);
+    QFETCH(QStringList, starts);
     shell::Units::setZoom(zoom);
     Run run;
     std::unique_ptr<shell::DemoWindow> owner;
@@ -84,7 +99,7 @@ void ExplanationTextsTest::textsStandWholeAndApart()
     const QPushButton* ok = window->button(QStringLiteral("OKButton"));
     QVERIFY(ok);
     QVERIFY(window->rect().contains(ok->geometry()));
-    std::vector<QRect> placed;
+    std::vector<QRect> stacked;
     for (int i = 0; i < texts; ++i) {
         const shell::WrapLabel* label = window->controls().label(QStringLiteral("text(%1)").arg(i));
         QVERIFY(label);
@@ -93,13 +108,17 @@ void ExplanationTextsTest::textsStandWholeAndApart()
         const QRect lines = covered(label);
         QVERIFY2(window->rect().contains(lines), qPrintable(QStringLiteral("text(%1) leaves the window").arg(i)));
         QVERIFY2(!lines.intersects(ok->geometry()), qPrintable(QStringLiteral("text(%1) runs under OK").arg(i)));
-        for (std::size_t j = 0; j < placed.size(); ++j) {
-            QVERIFY2(!lines.intersects(placed[j]), qPrintable(QStringLiteral("text(%1) runs into text(%2)").arg(i).arg(j)));
-            QVERIFY(lines.top() > placed[j].top());
+        for (std::size_t j = 0; j < stacked.size(); ++j) {
+            QVERIFY2(!lines.intersects(stacked[j]), qPrintable(QStringLiteral("text(%1) runs into text(%2)").arg(i).arg(j)));
+            QVERIFY(lines.top() > stacked[j].top());
         }
-        placed.push_back(lines);
+        stacked.push_back(lines);
     }
     QVERIFY(!window->controls().label(QStringLiteral("text(%1)").arg(texts)));
+    const QStringList lines = wrappedLines(window->controls().label(QStringLiteral("text(%1)").arg(placed)));
+    QVERIFY(lines.size() >= starts.size());
+    for (int k = 0; k < starts.size(); ++k)
+        QVERIFY2(lines[k].trimmed().startsWith(starts[k]), qPrintable(lines.join(u'|')));
     window->close();
 }
 
