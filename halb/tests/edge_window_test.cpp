@@ -20,6 +20,7 @@ private slots:
     void clicksBeforeThePatternAreIgnored();
     void clickRules_data();
     void clickRules();
+    void explanationAfterThePatternLeavesTheRunButtonWaiting();
     void finishedPressErasesOnlyTheLastCurve();
     void eraseAllWipesThePhasorSideAndKeepsTheWavelength();
     void leavingDuringTheScanEndsIt();
@@ -248,6 +249,32 @@ void EdgeWindowTest::clickRules()
     w->pressSurface({50, 50});
     run.settle();
     QCOMPARE(w->curveHeight(), 2 * (175 - row));
+}
+
+void EdgeWindowTest::explanationAfterThePatternLeavesTheRunButtonWaiting()
+{
+    // After a click the run button offers to erase; once the explanation was read it waits
+    // for the next click on the pattern instead, and the curve stays.
+    Run run;
+    frmHalb* w = scanned(run);
+    w->pressSurface({500, 100});
+    run.settle();
+    QPushButton* start = w->button("cmdStart");
+    QVERIFY(start->isEnabled());
+    const int chains = w->chainsDrawn();
+    const QImage before = w->surface().image();
+    w->button("cmdText")->click();
+    run.settle();
+    closeExplanation(run, w);
+    QVERIFY(start->isVisible());
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(start->text(), QStringLiteral("   Diagramm    anklicken "));
+    QCOMPARE(w->chainsDrawn(), chains);
+    QCOMPARE(w->surface().image(), before);
+    w->pressSurface({500, 200});
+    run.settle();
+    QVERIFY(start->isEnabled());
+    QCOMPARE(w->chainsDrawn(), chains + 1);
 }
 
 void EdgeWindowTest::finishedPressErasesOnlyTheLastCurve()
