@@ -55,20 +55,20 @@ DemoSetup interferometerSetup()
         QStringLiteral("frmtxt"),
         QSize(8625, 4005),
         {
-            explanationText(0, 120, 120, 8340, 375, "Lichtlauf im Michelson-Interferometer"),
-            explanationText(1, 120, 555, 8340, 615,
+            explanationText(0, 120, 120, 8100, 375, "Lichtlauf im Michelson-Interferometer"),
+            explanationText(1, 120, 540, 8100, 600,
                             "Das Licht von der Quelle Q wird an der Teilerplatte in zwei Wellen gleicher Amplitude "
                             "aufgeteilt (blau und rot)."),
-            explanationText(2, 120, 1215, 8340, 1200,
+            explanationText(2, 120, 1170, 8100, 1250,
                             "Nach der Reflexion an zwei Spiegeln kehren sie zurück und interferieren sowohl unten am "
                             "Schirm wie links in der Quelle.                                               Das "
                             "Ergebnis hängt vom geometrischen Wegunterschied und den  Phasensprüngen bei der "
                             "Reflexion an derTeilerplatte und den Spiegeln ab."),
-            explanationText(3, 120, 2460, 8340, 915,
+            explanationText(3, 120, 2460, 8100, 1000,
                             "Was zeigt sich, wenn die optischen Wege über beide Spiegel gleich lang sind? Was "
                             "geschieht, wenn man den rechten Spiegel um Lambda/4 nach rechts verschiebt, so dass das "
                             "rote Licht einen um Lambda/2 längeren Weg zu durchlaufen hat?"),
-            explanationOk(7200, 3480, 1215, 375),
+            explanationOk(7200, 3540, 1215, 375),
         }};
     return s;
 }

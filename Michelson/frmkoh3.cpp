@@ -40,7 +40,7 @@ DemoSetup micaSetup()
                 .pt(9.75),
             standard::speedSlider(9240, 7920, 1815, 495, 0, 1000, 500),
             label("Label1", 9300, 7440, 1755, 495, "Label1"),
-            textBox("Text2", 9240, 7440, 1815, 615, "Kurzhalt: Klick unten  schnell     langsam").pt(9.75),
+            textBox("Text2", 9240, 7440, 1815, 615, "Kurzhalt: Klick unten\nschnell     langsam").pt(9.75),
         }};
     s.scale = {16.72059, 18.89011};
     s.drawWidth = 1;
