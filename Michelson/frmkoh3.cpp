@@ -175,7 +175,8 @@ Script frmkoh3::script()
                 co_return;
             }
             sheet_.emplace(MicaSheet::thicknessFromMillimetres(readNumber(answer)));
-            trains_ = {};
+            for (TrainPoints& train : trains_)
+                train.shown.fill(false);
             const double yT = sheet_->upperSurface();
             s.clear();
             s.foreColor = Qt::black;
