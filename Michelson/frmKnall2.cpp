@@ -165,9 +165,9 @@ void frmKnall2::drawApparatus(double shift)
     s.printAt(410, 305, QStringLiteral("Spiegelverschiebung ") + NumberText::plain(shift) + QStringLiteral("   Lambda"));
 
     s.foreColor = Qt::black;
-    s.setFontSize(10);
     s.printAt(235, 435, QStringLiteral("Schirm als Detektor"));
     s.filledBox({238.68, 429}, {358.68, 431}, Qt::black);
+    s.setFontSize(10);
 
     // The four paths as dotted guides under the waves.
     s.drawWidth = 1;

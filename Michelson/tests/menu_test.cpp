@@ -17,6 +17,8 @@ private slots:
     void demonstrationsWaitForTheFirstClickAndOpenAfresh_data();
     void demonstrationsWaitForTheFirstClickAndOpenAfresh();
     void endButtonEndsTheProgram();
+    void explanationHoldsTheAnimationWhichThenRunsOn_data();
+    void explanationHoldsTheAnimationWhichThenRunsOn();
 };
 
 void MenuTest::demonstrationsWaitForTheFirstClickAndOpenAfresh_data()
@@ -89,6 +91,57 @@ void MenuTest::endButtonEndsTheProgram()
     run.settle();
     QCOMPARE(run.headless.quitRequests, 1);
     QVERIFY(!demo);
+}
+
+void MenuTest::explanationHoldsTheAnimationWhichThenRunsOn_data()
+{
+    QTest::addColumn<bool>("interferometer");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("14a") << true << "0" << "frmtxt";
+    QTest::newRow("14b") << false << " 0.1" << "frmtxtB";
+}
+
+// Both text buttons are of the plain kind: the running animation stands still while the
+// explanation is open and goes on afterwards, with the run button offering "Weiter".
+void MenuTest::explanationHoldsTheAnimationWhichThenRunsOn()
+{
+    QFETCH(bool, interferometer);
+    QFETCH(QString, answer);
+    QFETCH(QString, window);
+    Run run;
+    shell::DemoWindow* w = interferometer ? static_cast<shell::DemoWindow*>(run.menu()->openInterferometer())
+                                          : static_cast<shell::DemoWindow*>(run.menu()->openMicaSheet());
+    const auto frames = [&] {
+        if (auto* a = qobject_cast<michelson::frmKnall2*>(w))
+            return a->interferometer() ? a->interferometer()->t() : 0;
+        return qobject_cast<michelson::frmkoh3*>(w)->framesDrawn();
+    };
+    run.settle();
+    w->button("cmdStart")->click();
+    run.settle();
+    shell::InputBox::current()->answer(answer);
+    while (frames() < 3 && run.step()) {
+    }
+    w->button("cmdText")->click();
+    QWidget* text = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == window && top->isVisible())
+            text = top;
+    QVERIFY(text);
+    QCOMPARE(text->windowTitle(), QStringLiteral("Erläuterungen"));
+    const int before = frames();
+    for (int i = 0; i < 50; ++i)
+        run.step();
+    QCOMPARE(frames(), before);
+    text->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(w->runner().runFlag(), 0);
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
+    while (frames() < before + 3 && run.step()) {
+    }
+    QCOMPARE(frames(), before + 3);
+    QVERIFY(!run.asking());
 }
 
 QTEST_MAIN(MenuTest)
