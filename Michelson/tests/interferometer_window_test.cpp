@@ -197,16 +197,18 @@ void InterferometerWindowTest::stopAndContinueDuringTheAnimation()
 {
     InterferometerRun r;
     r.start("0");
-    r.runTo(100);
-    QCOMPARE(r.window->runner().frameDelay(), std::chrono::microseconds(20000));   // 20 × 1000 µs
-    r.click("cmdStart");   // a stop request: the frame ends and the press with it
+    // Frame 100 is drawn and its delay (20 × 1000 µs) is running: the run flag is read only
+    // after the delay, so a stop click now pauses before another frame is drawn.
+    while (!(r.t() == 100 && r.headless.scheduler.lastDelay() == std::chrono::microseconds(20000)) && r.step()) {
+    }
+    QCOMPARE(r.t(), 100);
+    r.click("cmdStart");
     QCOMPARE(r.caption(), QStringLiteral("&Weiter"));
     const int stoppedAt = r.t();
-    QCOMPARE_LE(stoppedAt, 101);
+    QCOMPARE(stoppedAt, 100);
     QCOMPARE(r.window->stage(), Stage::Animating);
     QCOMPARE(r.window->runner().runFlag(), 1);
     // One click goes on with the next frame, on the picture as it was.
-    r.headless.scheduler.runUntilIdle(0);
     michelson_test::click(r.window, "cmdStart", r, false);
     r.runTo(stoppedAt + 5);
     QCOMPARE(r.t(), stoppedAt + 5);

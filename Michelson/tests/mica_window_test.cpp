@@ -29,15 +29,12 @@ struct MicaRun : Run {
     void click(const char* name) { michelson_test::click(window, name, *this); }
     void clickOnly(const char* name) { michelson_test::click(window, name, *this, false); }
     QString caption() const { return window->button("cmdStart")->text(); }
-    // Steps the script until frame `frame` is drawn whole (or the script waits).
+    // Steps the script until frame `frame` is drawn whole, its delay running (or the script waits).
     void runTo(int frame)
     {
-        while ((window->framesDrawn() < frame || !lastFrameDone(frame)) && step()) {
+        while (!(window->framesDrawn() >= frame && headless.scheduler.lastDelay() > std::chrono::microseconds(0)) &&
+               step()) {
         }
-    }
-    bool lastFrameDone(int frame) const
-    {
-        return window->framesDrawn() > frame || window->stage() == frmkoh3::animatingStage;
     }
     // The first click and an accepted thickness: the first frame follows.
     void start(const QString& thickness)
@@ -207,12 +204,17 @@ void MicaWindowTest::stopAndContinue()
 {
     MicaRun r;
     r.start("0.1");
-    r.runTo(10);
+    // Frame 10 is drawn and its delay is running: the run flag is read only after the delay,
+    // so a stop click now pauses before another frame is drawn.
+    while (!(r.window->framesDrawn() == 10 && r.headless.scheduler.lastDelay() == std::chrono::milliseconds(250)) &&
+           r.step()) {
+    }
+    QCOMPARE(r.window->framesDrawn(), 10);
     r.click("cmdStart");
     QCOMPARE(r.caption(), QStringLiteral("&Weiter"));
     QCOMPARE(r.window->stage(), frmkoh3::animatingStage);
     const int stoppedAt = r.window->framesDrawn();
-    QCOMPARE_LE(stoppedAt, 11);
+    QCOMPARE(stoppedAt, 10);
     QVERIFY(!r.asking());
     // One click goes on with the next frame.
     r.clickOnly("cmdStart");
