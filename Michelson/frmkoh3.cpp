@@ -49,6 +49,7 @@ DemoSetup micaSetup()
     s.delayConstant = 500;
     s.textKind = TextKind::Plain;
     s.frozenWhenPrinting = {};
+    s.printsSurfaceOnly = true;
     s.explanation = ExplanationSpec{
         QStringLiteral("frmtxtB"),
         QSize(8055, 3270),

@@ -133,15 +133,18 @@ void DemoWindow::print()
         return;
     runner_.hold();
     QPointer<DemoWindow> self(this);
-    printWindow(this, [self](bool printed) {
-        if (!self)
-            return;
-        // Printing makes the picture the window's background, as the printed page shows it;
-        // a print that was cancelled or failed leaves the window as it was.
-        if (printed)
-            self->freezePictures();
-        self->runner_.release();
-    });
+    printWindow(
+        this,
+        [self](bool printed) {
+            if (!self)
+                return;
+            // Printing makes the picture the window's background, as the printed page shows it;
+            // a print that was cancelled or failed leaves the window as it was.
+            if (printed)
+                self->freezePictures();
+            self->runner_.release();
+        },
+        setup_.printsSurfaceOnly ? static_cast<QWidget*>(surface_) : nullptr);
 }
 
 void DemoWindow::freezePictures()

@@ -23,6 +23,7 @@ struct DemoSetup {
     TextKind textKind = TextKind::RunClick;
     ExplanationSpec explanation;
     QStringList frozenWhenPrinting{QStringLiteral("Pic2")};   // picture boxes frozen with the window
+    bool printsSurfaceOnly = false;         // the page shows the drawing, without the controls
     // Some windows name their again button cmdNeu and their menu button cmdExit.
     QString againButton = QStringLiteral("cmdzuruck");
     QString textButton = QStringLiteral("cmdText");

@@ -43,11 +43,11 @@ bool printToPdf(QWidget* window, const QString& path)
     return renderPdf(window->grab(), path);
 }
 
-void printWindow(QWidget* window, std::function<void(bool printed)> done)
+void printWindow(QWidget* window, std::function<void(bool printed)> done, QWidget* pageSource)
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     // The page is grabbed now, as the window shows it at the click.
-    const QPixmap page = window->grab();
+    const QPixmap page = (pageSource ? pageSource : window)->grab();
     if (!defaultPrinter.isNull()) {
         QPrinter printer(defaultPrinter, QPrinter::HighResolution);
         done(render(page, printer));

@@ -14,6 +14,8 @@ bool printToPdf(QWidget* window, const QString& path);
 
 // Prints on the default printer, or asks where to save a PDF when there is none; `done` runs
 // once the page is out or the question is closed, and says whether a page was produced.
-void printWindow(QWidget* window, std::function<void(bool printed)> done);
+// The page shows `page` (a part of the window, such as its drawing surface) or, without one,
+// the whole window; the question belongs to the window either way, so leaving it closes it.
+void printWindow(QWidget* window, std::function<void(bool printed)> done, QWidget* page = nullptr);
 
 }  // namespace shell
