@@ -73,7 +73,8 @@ DemoSetup mirrorSetup()
             explanationText(3, 240, 1500, 8640, 570,
                             "Sie erhalten die  Wege von Q über die Spiegelpunkte nach Z (auf 1/8 verkürzt) sowie die "
                             "zugehörige Cornu-Spirale (aus- und abschaltbar)."),
-            explanationText(4, 240, 2130, 8640, 570,
+            // Narrow enough that the run of blanks after "zusammen" starts the second line.
+            explanationText(4, 240, 2130, 7500, 570,
                             "Die Kreise an der Spirale und der Laufzeitkurve gehören zusammen         und sollen eine "
                             "extreme Laufzeit angeben (was nicht immer gelingt)."),
             explanationText(5, 240, 2760, 8640, 840,

@@ -25,6 +25,8 @@ QImage experiment(double (*mirror)(double), QPointF q, QPointF z, int clicks, bo
     Run run;
     frmFour3* w = run.open();
     fermat_test::drawMirror(w, mirror);
+    // Beyond the drawn arc the pointer comes back into the field at the right end.
+    fermat_test::moveTo(w, {600, 190});
     for (int k = 0; k < std::min(clicks, 2); ++k) {
         w->button("cmdStart")->click();
         run.settle();
@@ -62,10 +64,10 @@ snapshot::Register paths("Fermat-frmFour3-paths", [] {
     return experiment([](double) { return 70.0; }, {190, 410}, {450, 380}, 3);
 });
 snapshot::Register concavePaths("Fermat-frmFour3-concave-paths", [] {
-    return experiment(concave, {300, 240}, {340, 240}, 4, false);
+    return experiment(concave, {270, 260}, {370, 260}, 4, false);
 });
 snapshot::Register spiral("Fermat-frmFour3-spiral", [] {
-    return experiment(concave, {300, 240}, {340, 240}, 4);
+    return experiment(concave, {270, 260}, {370, 260}, 4);
 });
 snapshot::Register planeSpiral("Fermat-frmFour3-plane-spiral", [] {
     return experiment([](double) { return 70.0; }, {190, 410}, {450, 380}, 4);
