@@ -4,6 +4,8 @@
 #include "number_text.h"
 #include "picture_scale.h"
 
+#include <QKeyEvent>
+
 #include <cmath>
 
 namespace fermat {
@@ -140,7 +142,7 @@ void frmFour3::pointerMoved(Qt::MouseButtons buttons, QPointF at)
     if (phase_ == SourceWanted || phase_ == TargetWanted) {
         // Placing Q and Z: the run button comes back, so the paths can be asked for even
         // before both are placed.
-        if (complete_)
+        if (complete_ && stage_ != Done)
             showRunButton();
         return;
     }
@@ -157,8 +159,22 @@ void frmFour3::pointerMoved(Qt::MouseButtons buttons, QPointF at)
         pointerColumn_ = MirrorProfile::column(p.x);
     if (pointerColumn_ > MirrorProfile::completeAfter) {
         complete_ = true;
-        showRunButton();
+        // Once the spiral stands there is nothing left to request: the button stays away
+        // rather than come back, dead, under the spiral's options.
+        if (stage_ != Done)
+            showRunButton();
     }
+}
+
+void frmFour3::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the default button, the request that is due, wherever the focus is.
+    QPushButton* run = button("cmdStart");
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && run->isVisible() && run->isEnabled()) {
+        run->click();
+        return;
+    }
+    DemoWindow::keyPressEvent(event);
 }
 
 void frmFour3::pointerPressed(Qt::MouseButton pressed, QPointF at)

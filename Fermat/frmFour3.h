@@ -40,6 +40,7 @@ public:
 protected:
     shell::Script script() override;
     void onRunButton() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool passRunning() { return runner().state() == shell::Runner::State::Running; }

@@ -26,6 +26,7 @@ private slots:
     void forgottenSourceAndTarget();
     void explanationKeepsTheRequest();
     void pointerNeverMovesTheWindow();
+    void enterPressesTheDueRequest();
 };
 
 namespace {
@@ -290,7 +291,10 @@ void MirrorWindowTest::requestsInTurn()
     QVERIFY(!picture->isVisible());
     on->click();
     QVERIFY(picture->isVisible());
-    // Nothing further is requested.
+    // Nothing further is requested, and the button does not come back.
+    moveTo(w, {600, 100});
+    moveTo(w, {300, 300});
+    QVERIFY(!w->button("cmdStart")->isVisible());
     w->pressRun();
     run.settle();
     QCOMPARE(w->stage(), int(frmFour3::Done));
@@ -353,6 +357,33 @@ void MirrorWindowTest::pointerNeverMovesTheWindow()
     QVERIFY(click(run, w));
     moveTo(w, {310, 300});
     QCOMPARE(w->pos(), elsewhere);
+}
+
+void MirrorWindowTest::enterPressesTheDueRequest()
+{
+    Run run;
+    frmFour3* w = run.open();
+    w->show();
+    // Hidden: Enter does nothing.
+    QTest::keyClick(w, Qt::Key_Return);
+    run.settle();
+    moveTo(w, {300, 100});
+    QCOMPARE(w->stage(), int(frmFour3::CloseProfile));
+    QVERIFY(!w->button("cmdStart")->isVisible());
+    moveTo(w, {600, 100});
+    // With the focus on another button, Enter still makes the request that is due.
+    w->button("cmdText")->setFocus();
+    QTest::keyClick(w->button("cmdText"), Qt::Key_Return);
+    run.settle();
+    QCOMPARE(w->stage(), int(frmFour3::PrepareChoice));
+    QVERIFY(!w->findChild<shell::ExplanationWindow*>());
+    QTest::keyClick(w, Qt::Key_Enter);
+    run.settle();
+    QCOMPARE(w->stage(), int(frmFour3::Paths));
+    // Disabled while Q and Z are placed: Enter does nothing.
+    QTest::keyClick(w, Qt::Key_Return);
+    run.settle();
+    QCOMPARE(w->stage(), int(frmFour3::Paths));
 }
 
 QTEST_MAIN(MirrorWindowTest)
