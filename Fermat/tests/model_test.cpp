@@ -19,6 +19,7 @@ private slots:
     void extremumOfMirrors_data();
     void extremumOfMirrors();
     void maximumWinsOverAnEarlierMinimum();
+    void jaggedMirrorMarksNothing();
     void planeMirrorMinimumHasTheFlattestPhase();
     void spiralOfEqualPhasesIsStraight_data();
     void spiralOfEqualPhasesIsStraight();
@@ -110,6 +111,18 @@ void ModelTest::gapsTakeTheirLeftNeighbour()
     QCOMPARE(int(m.closeGaps().size()), filled);
     for (qsizetype k = 0; k < probes.size(); ++k)
         QCOMPARE(m.at(5 * probes[k]).y, expectedYs[k]);
+}
+
+void ModelTest::jaggedMirrorMarksNothing()
+{
+    // A saw tooth of one column: the travel time zigzags and never rises or falls twice in a
+    // row, so no extremum is marked.
+    MirrorProfile m;
+    for (int i = MirrorProfile::firstColumn; i <= MirrorProfile::lastColumn; ++i)
+        m.setOffset(i, i % 2 ? -100 : -60);
+    const PathLengths s(m, {190, 410}, {450, 380});
+    QVERIFY(s.at(320) < s.at(325) && s.at(325) > s.at(330));
+    QVERIFY(!extremum(s));
 }
 
 void ModelTest::extremumOfMirrors_data()
