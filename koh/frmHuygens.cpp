@@ -68,9 +68,9 @@ DemoSetup huygensSetup()
             explanationText(3, 240, 2820, 8505, 870,
                             "Da der größte Gangunterschied (oben-unten) 5 cm ist, wählen Sie auch die Wellenlängen WL = "
                             "5 cm, 15 cm, 20 cm und beachten die Formel zur Spaltbeugung."),
-            explanationText(4, 240, 3720, 6900, 300,
+            explanationText(4, 240, 3720, 8505, 300,
                             "Das Programm tritt in ähnlicher Form auf zur Erklärung der Spaltbeugung."),
-            explanationOk(7440, 3960, 1215, 375),
+            explanationOk(7530, 4050, 1215, 375),
         }};
     return s;
 }

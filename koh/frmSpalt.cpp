@@ -55,9 +55,9 @@ DemoSetup spaltSetup()
                             "Um dies zu vermeiden, darf der Abstand  BA  die sog. Kohärenzbedingung nicht "
                             "überschreiten. Der Beleuchtungsspalt darf nicht zu weit sein. Eine ausgedehnte Glühlampe "
                             "ohne Beleuchtungsspalt gäbe keine Interferenzstreifen."),
-            explanationText(4, 240, 3330, 6600, 300,
+            explanationText(4, 240, 3300, 8145, 300,
                             "Bei kohärentem Laserlicht ist diese Beschränkung nicht zu beachten."),
-            explanationOk(7080, 3360, 1215, 375),
+            explanationOk(7080, 3600, 1215, 375),
         }};
     return s;
 }

@@ -53,24 +53,24 @@ DemoSetup weg2Setup()
         QStringLiteral("frmtxtH"),
         QSize(8100, 4920),
         {
-            explanationText(0, 240, 120, 7620, 330, "Kann man  Interferenz verhindern? Was zeigt dann der Schirm?").bold(),
-            explanationText(1, 240, 480, 7620, 870,
+            explanationText(0, 240, 60, 7620, 330, "Kann man  Interferenz verhindern? Was zeigt dann der Schirm?").bold(),
+            explanationText(1, 240, 390, 7620, 870,
                             "Das Anklicken eines Spalts ändert dort die Lichtfrequenz ein wenig (etwa durch Fluoreszenz),  "
                             "nicht aber die Intensität.                                             Dann weiß man, Licht "
                             "ging durch diesen Spalt: der Lichtweg ist bekannt! "),
-            explanationText(2, 240, 1380, 7620, 600,
+            explanationText(2, 240, 1260, 7620, 870,
                             "Dieses Licht ist mit dem der andern Spalte nicht mehr kohärent;  es interferiert mit diesen "
                             "nicht mehr, da die Phasendifferenz nicht konstant ist."),
-            explanationText(3, 240, 2010, 7620, 600,
+            explanationText(3, 240, 2130, 7620, 600,
                             "Sein Zeiger ändert die Richtung gegenüber den andern ständig. Er trägt nicht mehr zum "
                             "stabilen roten Interferenzbild bei."),
-            explanationText(4, 240, 2640, 7620, 1770,
+            explanationText(4, 240, 2730, 7620, 1710,
                             "Nur noch seine Intensitätsverteilung  wird links im blauen Beugungsbild des Einzelspalts "
                             "gezeigt und dort addiert. Die Summe aus der blauen und roten Intensität ist die "
                             "Gesamtintensität, gezeigt im grünen, mittleren Bild.             Zur Kontrolle gilt im "
                             "rechten, roten  Beugungsbild:  Die verbliebene Zahl       N  nicht markierter Spalte führt "
                             "zu  N - 2   Nebenmaxima der Gitterbeugung. Zudem können Sie deren addierte Zeiger abzählen."),
-            explanationOk(6600, 4440, 1215, 375),
+            explanationOk(6600, 4470, 1215, 375),
         }};
     return s;
 }
