@@ -5,6 +5,8 @@
 #include "frmHuygens.h"
 #include "script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 using koh::frmHuygens;
@@ -24,6 +26,8 @@ private slots:
     void jumpFactorAnswers_data();
     void jumpFactorAnswers();
     void jumpButtonWaitsForTheFrontToPassAllCentres();
+    void pointerAtTheSourceLeavesNoTrail_data();
+    void pointerAtTheSourceLeavesNoTrail();
     void explanationLeavesTheAnimationRunning();
     void leavingWhileRunningEndsThePass();
 };
@@ -225,6 +229,54 @@ void JumpFrontWindowTest::jumpButtonWaitsForTheFrontToPassAllCentres()
     }();
     const QColor newColour = w->model().newColour() == JumpFront::Colour::Green ? QColor(0, 200, 0) : QColor(255, 0, 0);
     QCOMPARE(w->surface().pixelAt(c + QPointF(3, 0)), newColour);
+}
+
+void JumpFrontWindowTest::pointerAtTheSourceLeavesNoTrail_data()
+{
+    QTest::addColumn<bool>("jumps");
+    QTest::newRow("steady") << false;
+    QTest::newRow("with jumps") << true;
+}
+
+void JumpFrontWindowTest::pointerAtTheSourceLeavesNoTrail()
+{
+    // The pointer at Q turns on its own: where it stood some frames ago, far enough from the
+    // pointer now, only the background may be left, also across a jump of the phase.
+    QFETCH(bool, jumps);
+    Run run;
+    frmHuygens* w = setUp(run, "10", "0.81");
+    w->button("cmdStart")->click();
+    runFrames(run, w, 1);
+    const QPointF q(JumpFront::source.x, JumpFront::source.y);
+    const auto tip = [w, q] {
+        const koh::Point p = w->model().pointer(w->model().phase(0));
+        return q + QPointF(p.x, -p.y);
+    };
+    const auto distanceToSegment = [](QPointF p, QPointF a, QPointF b) {
+        const QPointF d = b - a;
+        const double t = std::clamp(QPointF::dotProduct(p - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+        const QPointF c = a + t * d - p;
+        return std::hypot(c.x(), c.y());
+    };
+    int checked = 0;
+    std::vector<QPointF> tips{tip()};
+    for (int frame = 0; frame < 80; ++frame) {
+        if (jumps && frame % 20 == 5)
+            w->pressJump();
+        runFrames(run, w, 1);
+        const QPointF now = tip();
+        tips.push_back(now);
+        if (tips.size() < 5)
+            continue;
+        const QPointF before = tips[tips.size() - 5];
+        for (QPointF old : {before, (before + q) / 2}) {
+            if (distanceToSegment(old, q, now) < 6 || std::hypot(old.x() - q.x(), old.y() - q.y()) < 6)
+                continue;
+            QCOMPARE(w->surface().pixelAt(old), w->surface().backColor());
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 40);
 }
 
 void JumpFrontWindowTest::explanationLeavesTheAnimationRunning()
