@@ -5,6 +5,7 @@
 #include "picture_scale.h"
 #include "standard_controls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -549,9 +550,14 @@ void frmBragg2::fail()
 {
     Surface& s = surface();
     s.setFontSize(12);
+    s.setFontBold(true);
+    const QString note = QStringLiteral("Die Parameterwahl war ungünstig.");
+    const QString next = QStringLiteral("Neue Parameter nach Klick auf 'Weiter'.");
+    // A choice that fails does so over the list of proposals: the note gets a clear ground.
+    s.filledBox({186, 28}, {194 + std::max(s.textWidth(note), s.textWidth(next)), 67}, s.backColor());
     s.foreColor = kRed;
-    s.printAt(190, 30, QStringLiteral("Die Parameterwahl war ungünstig."));
-    s.printAt(190, 50, QStringLiteral("Neue Parameter nach Klick auf 'Weiter'."));
+    s.printAt(190, 30, note);
+    s.printAt(190, 50, next);
     s.foreColor = Qt::black;
     button("cmdStart")->setEnabled(true);
     stage_ = Failed;
