@@ -60,7 +60,7 @@ DemoSetup braggSetup()
                             "Nach Wahl der Atomzahl z und des Abstands d der n Netzebenen sowie der Wellenlänge WL wird "
                             "gezeigt, wie sich eine Bragg-Linie an hintereinander liegenden Netzebenen aufbaut."),
             explanationText(2, 240, 1440, 7590, 330, "Das Endergebnis wird rot markiert."),
-            explanationText(3, 240, 1800, 7590, 900,
+            explanationText(3, 240, 1800, 6900, 900,
                             "Die Linienschärfe hängt von der Atomzahl z je Netzebene ab.            Sie können auch "
                             "ungeordnete Atomlagen untersuchen                sowie Abweichungen von der Bragg-Bedingung."),
             explanationText(4, 240, 2760, 7590, 330, "Am Schluss werden die addierten Zeiger ausgegeben."),
@@ -258,6 +258,7 @@ Script frmBragg2::script()
             computeChain();
             co_await run.eventPump(Finished);
             run.setRunFlag(0);
+            setCaption(QStringLiteral("&Weiter"));
             co_return;
         }
 
