@@ -360,6 +360,8 @@ void BraggWindowTest::scaleClickShowsThePhasorChain()
     w->pressSurface({580, double(peak)});
     run.settle();
     QCOMPARE(w->chainsDrawn(), 1);
+    QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
+    QVERIFY(!w->button("cmdStart")->isEnabled());
     QVERIFY(!picture->isHidden());
     QVERIFY(w->phasorMode());
     QCOMPARE(w->stage(), int(frmBragg2::Finished));
