@@ -1,0 +1,6 @@
+#include "frmBragg.h"
+#include "program_entries.h"
+
+namespace {
+const sessions::RegisterProgram entry(QStringLiteral("Bragg"), &bragg::programSetup);
+}
