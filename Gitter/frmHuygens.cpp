@@ -1,0 +1,31 @@
+#include "frmHuygens.h"
+
+#include "standard_controls.h"
+
+namespace gitter {
+
+using namespace shell;
+
+namespace {
+
+DemoSetup setup()
+{
+    DemoSetup s;
+    s.window = WindowSpec{QStringLiteral("frmHuygens"),
+                          QStringLiteral("x"),
+                          QSize(11370, 8595),
+                          windowColour(),
+                          Chrome::TitleBar,
+                          12,
+                          {standard::menuButton(5520, 7443, 1455, 982)}};
+    s.scale = {16.72059, 18.89011};
+    return s;
+}
+
+}  // namespace
+
+frmHuygens::frmHuygens(Program& program) : DemoWindow(program, setup()) {}
+
+Script frmHuygens::script() { co_return; }
+
+}  // namespace gitter
