@@ -286,7 +286,11 @@ void frmHuygens::drawSceneArrows()
         s.line(p, p + step, kRed);
         p += step;
     }
+    // In the scene's size in every frame too: a smaller copy over it would garble it.
+    const double points = s.fontSize();
+    s.setFontSize(12);
     s.printAt(460, 40, QStringLiteral("zum Schirmpunkt Z "));
+    s.setFontSize(points);
 }
 
 void frmHuygens::drawBlueArrow()
