@@ -1,0 +1,17 @@
+#pragma once
+
+#include "demo_window.h"
+
+namespace gitter {
+
+// Stands in until the demonstration's own window lands.
+class frmGitter : public shell::DemoWindow {
+    Q_OBJECT
+public:
+    explicit frmGitter(shell::Program& program);
+
+protected:
+    shell::Script script() override;
+};
+
+}  // namespace gitter

@@ -1,0 +1,31 @@
+#include "frmGitter2.h"
+
+#include "standard_controls.h"
+
+namespace gitter {
+
+using namespace shell;
+
+namespace {
+
+DemoSetup setup()
+{
+    DemoSetup s;
+    s.window = WindowSpec{QStringLiteral("frmGitter2"),
+                          QStringLiteral("11e) Gitter mit großer Spaltweite"),
+                          QSize(11370, 8595),
+                          windowColour(),
+                          Chrome::TitleBar,
+                          12,
+                          {standard::menuButton(5520, 7443, 1455, 982)}};
+    s.scale = {16.72059, 18.89011};
+    return s;
+}
+
+}  // namespace
+
+frmGitter2::frmGitter2(Program& program) : DemoWindow(program, setup()) {}
+
+Script frmGitter2::script() { co_return; }
+
+}  // namespace gitter

@@ -1,0 +1,6 @@
+#include "frmGitter0.h"
+#include "program_entries.h"
+
+namespace {
+const sessions::RegisterProgram entry(QStringLiteral("Gitter"), &gitter::programSetup);
+}
