@@ -64,7 +64,7 @@ DemoSetup gitterSetup()
                             "Um das Zeigerdiagramm für einen Punkt des Beugungsdiagramms zu erhalten, klicken Sie "
                             "ihn einfach an. Die Richtung des resultierenden Zeigers ist für die Helligkeit ohne "
                             "Belang, nur das Quadrat seiner Länge. "),
-            explanationText(2, 120, 1440, 8745, 600,
+            explanationText(2, 120, 1440, 8000, 600,
                             "Ein Gitter mit   N  Spalten zeigt   N - 2    Nebenmaxima.                          "
                             "             Ist  N  groß, so treten sie immer stärker gegenüber den Hauptmaxima "
                             "zurück."),

@@ -49,7 +49,7 @@ DemoSetup gitter2Setup()
         QSize(8100, 3795),
         {
             explanationText(0, 240, 60, 7695, 330, "Warum zeigen manche Gitter nicht alle Ordnungen?").bold(),
-            explanationText(1, 120, 420, 7860, 1110,
+            explanationText(1, 120, 420, 7500, 1110,
                             "Beim Gitter werden zunächst die Zeiger eines  jeden Spalts addiert.         Ist  deren "
                             "Summe jeweils null, so kann auch die Vielzahl der Gitterspalte keine Helligkeit "
                             "hervorzaubern; Dunkelstellen der Einzelspaltbeugung  bleiben auch beim Gitter dunkel. "
