@@ -5,6 +5,7 @@
 #include "script.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QScrollBar>
 
 using gitter::frmGitter;
@@ -324,6 +325,8 @@ void GratingNarrowTest::textWindowLeavesTheDemonstrationUsable()
     QCOMPARE(text->windowTitle(), QStringLiteral("Erläuterungen"));
     QCOMPARE(text->windowModality(), Qt::NonModal);
     QVERIFY(!QApplication::activeModalWidget());
+    // It stays in front of the demonstration, and so of the cover, as the program's windows do.
+    QVERIFY(text->windowHandle() && text->windowHandle()->transientParent() == w->windowHandle());
     QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Diagramm anklicken"));
     // A second press of the text button shows the same window.
     w->button("cmdText")->click();
