@@ -2,8 +2,7 @@
 
 #include "../frmBragg.h"
 #include "../frmBragg2.h"
-#include "headless.h"
-#include "input_box.h"
+#include "headless_run.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -12,43 +11,13 @@
 // first, then the demonstration from its button, stepped by hand with zero delays.
 namespace bragg_test {
 
-struct Run {
-    shell::HeadlessProgram headless{bragg::programSetup()};
+struct Run : shell::HeadlessRun<bragg::frmBragg> {
+    Run() : HeadlessRun(bragg::programSetup()) {}
 
-    bragg::frmBragg* menu()
-    {
-        if (!headless.program.subMenu())
-            headless.program.showSubMenu();
-        return qobject_cast<bragg::frmBragg*>(headless.program.subMenu());
-    }
-    void settle(int limit = 1000000)
-    {
-        headless.settle(limit);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    bool step() { return headless.scheduler.runNext(); }
-    // Answers the input box now open and lets the script go on; nothing happens when none is.
-    void answer(const QString& text)
-    {
-        if (shell::InputBox* box = shell::InputBox::current())
-            box->answer(text);
-        settle();
-    }
     void answerAll(const QStringList& answers)
     {
         for (const QString& a : answers)
             answer(a);
-    }
-    void cancel()
-    {
-        if (shell::InputBox* box = shell::InputBox::current())
-            box->cancel();
-        settle();
-    }
-    bool asking() const { return shell::InputBox::current() != nullptr; }
-    QString askingFor() const
-    {
-        return shell::InputBox::current() ? shell::InputBox::current()->windowTitle() : QString();
     }
     // The demonstration opened from the sub-menu, with its proposal chosen: the scene stands.
     bragg::frmBragg2* chosen(const QStringList& answers)

@@ -67,7 +67,7 @@ void BraggWindowTest::menuOpensAFreshWindowThatAsksAtOnce()
         QVERIFY(w);
         QVERIFY(w != first);
         QVERIFY(!run.headless.program.subMenu() || !run.headless.program.subMenu()->isVisible());
-        QCOMPARE(run.askingFor(), QStringLiteral("Wahl"));
+        QCOMPARE(run.question(), QStringLiteral("Wahl"));
         QCOMPARE(shell::InputBox::current()->text(), QStringLiteral("a"));
         // An empty answer ends the press; the next press asks again.
         run.cancel();
@@ -75,7 +75,7 @@ void BraggWindowTest::menuOpensAFreshWindowThatAsksAtOnce()
         QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
         w->button("cmdStart")->click();
         run.settle();
-        QCOMPARE(run.askingFor(), QStringLiteral("Wahl"));
+        QCOMPARE(run.question(), QStringLiteral("Wahl"));
         first = w;
         w->button("cmdNeu")->click();
         run.settle();
@@ -156,7 +156,7 @@ void BraggWindowTest::offAngleProposalNamesTheTrueBraggAngle()
 {
     Run run;
     frmBragg2* w = run.chosen({"e"});
-    QCOMPARE(run.askingFor(), QStringLiteral("'Falscher' Einfallswinkel:  "));
+    QCOMPARE(run.question(), QStringLiteral("'Falscher' Einfallswinkel:  "));
     shell::Surface& s = w->surface();
     const QString named = QStringLiteral("richtiger Bragg-Winkel wäre 22,0°");
     QVERIFY(bragg_test::stripShowsOnly(s, {335, 290, s.textWidth(named) + 4, 14}, false, Qt::black, named));
@@ -267,7 +267,7 @@ void BraggWindowTest::againBringsTheSelection()
     QVERIFY(run.stepUntil([w] { return w->planesDone() == 2; }));
     w->button("cmdzuruck")->click();
     run.settle();
-    QCOMPARE(run.askingFor(), QStringLiteral("Wahl"));
+    QCOMPARE(run.question(), QStringLiteral("Wahl"));
     QCOMPARE(w->stage(), int(frmBragg2::Selection));
     QVERIFY(!w->crystal());
     run.answer("c");
@@ -281,7 +281,7 @@ void BraggWindowTest::againBringsTheSelection()
     QVERIFY(w->button("cmdStart")->isEnabled());
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.askingFor(), QStringLiteral("Wahl"));
+    QCOMPARE(run.question(), QStringLiteral("Wahl"));
 }
 
 void BraggWindowTest::failedComputationPrintsTheNoteAndStaysUsable_data()
@@ -309,7 +309,7 @@ void BraggWindowTest::failedComputationPrintsTheNoteAndStaysUsable()
     QVERIFY(bragg_test::stripShowsOnly(s, {190, 50, s.textWidth(next) + 2, 14}, true, kRed, next));
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.askingFor(), QStringLiteral("Wahl"));
+    QCOMPARE(run.question(), QStringLiteral("Wahl"));
     run.answer("a");
     w->button("cmdStart")->click();
     run.settle();
@@ -325,9 +325,9 @@ void BraggWindowTest::anotherChoiceKeepsThePreviousParameters()
     w->button("cmdzuruck")->click();
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.askingFor(), QStringLiteral("Wahl"));
+    QCOMPARE(run.question(), QStringLiteral("Wahl"));
     run.answer("A");
-    QCOMPARE(run.askingFor(), QStringLiteral("Atomzahl z"));
+    QCOMPARE(run.question(), QStringLiteral("Atomzahl z"));
     run.answer("9");
     QCOMPARE(w->stage(), int(frmBragg2::Planes));
     const bragg::Parameters& p = w->parameters();

@@ -41,7 +41,7 @@ struct InterferometerRun : Run {
     void start(const QString& shift)
     {
         click("cmdStart");
-        QCOMPARE(askingFor(), QStringLiteral("Spiegelverschiebung"));
+        QCOMPARE(question(), QStringLiteral("Spiegelverschiebung"));
         shell::InputBox::current()->answer(shift);
         while (t() == 0 && step()) {
         }
@@ -98,7 +98,7 @@ void InterferometerWindowTest::questionAndRedMirror()
     QCOMPARE(r.window->button("cmdStart")->font().pixelSize(), shell::Units::fontPixels(12));
     for (const QString& text : refused) {
         r.answer(text);
-        QVERIFY2(r.askingFor() == QStringLiteral("Spiegelverschiebung"), qPrintable(text));
+        QVERIFY2(r.question() == QStringLiteral("Spiegelverschiebung"), qPrintable(text));
         QVERIFY(!r.window->interferometer());
     }
     shell::InputBox::current()->answer(answer);
@@ -190,7 +190,7 @@ void InterferometerWindowTest::cancelLeavesTheRunFlagRunning()
     QVERIFY(!r.asking());
     QCOMPARE(r.caption(), QStringLiteral("&Weiter"));
     r.click("cmdStart");
-    QCOMPARE(r.askingFor(), QStringLiteral("Spiegelverschiebung"));
+    QCOMPARE(r.question(), QStringLiteral("Spiegelverschiebung"));
 }
 
 void InterferometerWindowTest::stopAndContinueDuringTheAnimation()
@@ -222,7 +222,7 @@ void InterferometerWindowTest::againDuringTheAnimationAsksAndRunsOn()
     r.start("0");
     r.runTo(50);
     r.click("cmdzuruck");
-    QCOMPARE(r.askingFor(), QStringLiteral("Spiegelverschiebung"));
+    QCOMPARE(r.question(), QStringLiteral("Spiegelverschiebung"));
     QCOMPARE(r.window->runner().runFlag(), 0);
     // An empty answer with the again flag still up asks once more.
     QVERIFY(!r.window->againFlag());
@@ -252,7 +252,7 @@ void InterferometerWindowTest::endDisablesTheRunButtonUntilAgain()
     r.click("cmdStart");
     QVERIFY(!r.asking());
     r.click("cmdStart");
-    QCOMPARE(r.askingFor(), QStringLiteral("Spiegelverschiebung"));
+    QCOMPARE(r.question(), QStringLiteral("Spiegelverschiebung"));
     r.answer("0.5");
     QCOMPARE(r.window->interferometer()->mirrorX(), 497.50);
     QVERIFY(r.window->interferometer()->finished());

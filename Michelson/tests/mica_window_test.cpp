@@ -40,7 +40,7 @@ struct MicaRun : Run {
     void start(const QString& thickness)
     {
         click("cmdStart");
-        QCOMPARE(askingFor(), QStringLiteral("Blattdicke"));
+        QCOMPARE(question(), QStringLiteral("Blattdicke"));
         shell::InputBox::current()->answer(thickness);
         while (window->framesDrawn() == 0 && step()) {
         }
@@ -114,7 +114,7 @@ void MicaWindowTest::thicknessQuestion()
              QStringLiteral("Dicke des Glimmerblatts\nzwischen 0,005 und 0,250 mm, \nempfohlen  0,1 mm "));
     for (const QString& text : refused) {
         r.answer(text);
-        QVERIFY2(r.askingFor() == QStringLiteral("Blattdicke"), qPrintable(text));
+        QVERIFY2(r.question() == QStringLiteral("Blattdicke"), qPrintable(text));
         QVERIFY(!r.window->sheet());
     }
     shell::InputBox::current()->answer(answer);
@@ -140,7 +140,7 @@ void MicaWindowTest::emptyAnswerClearsAndTheNextPassAsksAgain()
     QVERIFY(!r.asking());
     QCOMPARE(r.caption(), QStringLiteral("&Weiter"));
     r.click("cmdStart");
-    QCOMPARE(r.askingFor(), QStringLiteral("Blattdicke"));
+    QCOMPARE(r.question(), QStringLiteral("Blattdicke"));
     r.answer(QString());
     QVERIFY(r.blank());
 }
@@ -229,7 +229,7 @@ void MicaWindowTest::againAsksTheThicknessAndRunsOn()
     r.start("0.1");
     r.runTo(20);
     r.click("cmdzuruck");
-    QCOMPARE(r.askingFor(), QStringLiteral("Blattdicke"));
+    QCOMPARE(r.question(), QStringLiteral("Blattdicke"));
     QCOMPARE(r.caption(), QStringLiteral("&Weiter"));
     shell::InputBox::current()->answer("0.2");
     r.runTo(30);
@@ -263,7 +263,7 @@ void MicaWindowTest::endArmsThenClearsAndNeedsAgainForANewPass()
     r.click("cmdStart");   // arms
     QVERIFY(!r.asking());
     r.click("cmdStart");
-    QCOMPARE(r.askingFor(), QStringLiteral("Blattdicke"));
+    QCOMPARE(r.question(), QStringLiteral("Blattdicke"));
     QCOMPARE(r.caption(), QStringLiteral("&Weiter"));
     r.answer("0.05");
     QCOMPARE(r.window->sheet()->thickness(), 50.0);

@@ -1,48 +1,13 @@
 #pragma once
 
 #include "../frmHuyg1.h"
-#include "headless.h"
-#include "input_box.h"
+#include "headless_run.h"
 
-#include <QCoreApplication>
-
-// The program as a user meets it, for window tests, snapshots and benchmarks: the sub-menu
-// first, then a demonstration from its button, stepped by hand with zero delays.
+// The program as a user meets it, for window tests, snapshots and benchmarks.
 namespace halb_test {
 
-struct Run {
-    shell::HeadlessProgram headless{halb::programSetup()};
-
-    halb::frmHuyg1* menu()
-    {
-        if (!headless.program.subMenu())
-            headless.program.showSubMenu();
-        return qobject_cast<halb::frmHuyg1*>(headless.program.subMenu());
-    }
-    void settle(int limit = 1000000)
-    {
-        headless.settle(limit);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Answers the input box now open and lets the script go on; nothing happens when none is.
-    void answer(const QString& text)
-    {
-        if (shell::InputBox* box = shell::InputBox::current())
-            box->answer(text);
-        settle();
-    }
-    void cancel()
-    {
-        if (shell::InputBox* box = shell::InputBox::current())
-            box->cancel();
-        settle();
-    }
-    bool asking() const { return shell::InputBox::current() != nullptr; }
-    QString question() const
-    {
-        shell::InputBox* box = shell::InputBox::current();
-        return box ? box->windowTitle() : QString();
-    }
+struct Run : shell::HeadlessRun<halb::frmHuyg1> {
+    Run() : HeadlessRun(halb::programSetup()) {}
 };
 
 }  // namespace halb_test

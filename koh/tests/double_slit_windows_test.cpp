@@ -78,16 +78,16 @@ void DoubleSlitWindowsTest::twoPointAnswersAskedAgain()
     QFETCH(bool, sizeTaken);
     Run run;
     frmSpalt* w = twoPointsOpened(run);
-    QCOMPARE(run.prompt(), QStringLiteral("Wellenlänge von A und B"));
+    QCOMPARE(run.question(), QStringLiteral("Wellenlänge von A und B"));
     run.answer(wavelength);
     if (!wavelengthTaken) {
-        QCOMPARE(run.prompt(), QStringLiteral("Wellenlänge von A und B"));
+        QCOMPARE(run.question(), QStringLiteral("Wellenlänge von A und B"));
         run.answer("800");
     }
-    QCOMPARE(run.prompt(), QStringLiteral("Quellgröße l"));
+    QCOMPARE(run.question(), QStringLiteral("Quellgröße l"));
     run.answer(size);
     if (!sizeTaken) {
-        QCOMPARE(run.prompt(), QStringLiteral("Quellgröße l"));
+        QCOMPARE(run.question(), QStringLiteral("Quellgröße l"));
         run.answer("0.1");
     }
     QVERIFY(!run.asking());
@@ -115,7 +115,7 @@ void DoubleSlitWindowsTest::twoPointCancelStartsTheFirstClickAgain()
     QVERIFY(w->button("cmdStart")->isEnabled());
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.prompt(), QStringLiteral("Wellenlänge von A und B"));
+    QCOMPARE(run.question(), QStringLiteral("Wellenlänge von A und B"));
 }
 
 void DoubleSlitWindowsTest::twoPointClicksDrawRedBlueSumAndResult()
@@ -196,16 +196,16 @@ void DoubleSlitWindowsTest::wideSourceAnswersAskedAgain()
     QFETCH(bool, sizeTaken);
     Run run;
     frmSpalt2* w = wideSourceOpened(run);
-    QCOMPARE(run.prompt(), QStringLiteral("Lambda"));
+    QCOMPARE(run.question(), QStringLiteral("Lambda"));
     run.answer(wavelength);
     if (!wavelengthTaken) {
-        QCOMPARE(run.prompt(), QStringLiteral("Lambda"));
+        QCOMPARE(run.question(), QStringLiteral("Lambda"));
         run.answer("800");
     }
-    QCOMPARE(run.prompt(), QStringLiteral("Quellengröße"));
+    QCOMPARE(run.question(), QStringLiteral("Quellengröße"));
     run.answer(size);
     if (!sizeTaken) {
-        QCOMPARE(run.prompt(), QStringLiteral("Quellengröße"));
+        QCOMPARE(run.question(), QStringLiteral("Quellengröße"));
         run.answer(".19");
     }
     QVERIFY(!run.asking());
@@ -257,7 +257,7 @@ void DoubleSlitWindowsTest::wideSourceCancelStartsTheFirstClickAgain()
     QCOMPARE(w->passes(), 0);
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.prompt(), QStringLiteral("Lambda"));
+    QCOMPARE(run.question(), QStringLiteral("Lambda"));
 }
 
 QTEST_MAIN(DoubleSlitWindowsTest)

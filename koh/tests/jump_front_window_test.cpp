@@ -106,7 +106,7 @@ void JumpFrontWindowTest::againButtonMeansNotSetUp()
     // The next click sets up again and stops.
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.prompt(), QStringLiteral("Wellenlänge"));
+    QCOMPARE(run.question(), QStringLiteral("Wellenlänge"));
     run.answer("5");
     run.answer("0.5");
     QVERIFY(w->setUp());
@@ -128,7 +128,7 @@ void JumpFrontWindowTest::cancelledWavelengthLeavesItNotSetUpAndTheNextClickRuns
     QCOMPARE(w->frames(), 0L);
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.prompt(), QStringLiteral("Wellenlänge"));
+    QCOMPARE(run.question(), QStringLiteral("Wellenlänge"));
     shell::InputBox::current()->answer("10");
     run.step();
     shell::InputBox::current()->answer("1");
@@ -159,7 +159,7 @@ void JumpFrontWindowTest::wavelengthRange()
     w->button("cmdStart")->click();
     run.settle();
     run.answer(answer);
-    QCOMPARE(run.prompt(), taken ? QStringLiteral("Phasensprung") : QStringLiteral("Wellenlänge"));
+    QCOMPARE(run.question(), taken ? QStringLiteral("Phasensprung") : QStringLiteral("Wellenlänge"));
 }
 
 void JumpFrontWindowTest::jumpFactorAnswers_data()
@@ -189,7 +189,7 @@ void JumpFrontWindowTest::jumpFactorAnswers()
     run.answer(answer);
     QCOMPARE(run.asking(), askedAgain);
     if (askedAgain) {
-        QCOMPARE(run.prompt(), QStringLiteral("Phasensprung"));
+        QCOMPARE(run.question(), QStringLiteral("Phasensprung"));
         return;
     }
     QVERIFY(w->setUp());

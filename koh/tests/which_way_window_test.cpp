@@ -74,7 +74,7 @@ void WhichWayWindowTest::pagesFollowClickByClick()
     QVERIFY(!run.asking());
     w->button("cmdStart")->click();
     run.settle();
-    QCOMPARE(run.prompt(), QStringLiteral("Wellenlänge"));
+    QCOMPARE(run.question(), QStringLiteral("Wellenlänge"));
     QVERIFY(!w->button("cmdStart")->isVisible());
     QVERIFY(!w->checkBox(1)->isVisible());
     run.answer("633");
