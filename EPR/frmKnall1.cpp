@@ -2,6 +2,7 @@
 
 #include "Form2.h"
 #include "frmepr2.h"
+#include "frmpol.h"
 
 namespace epr {
 
@@ -42,12 +43,20 @@ WindowSpec menuTable()
 frmKnall1::frmKnall1(Program& program) : SubMenuWindow(program, menuTable(), QStringLiteral("CommandEnde"))
 {
     connect(button("cmda"), &QPushButton::clicked, this, &frmKnall1::openWave);
+    connect(button("cmdb"), &QPushButton::clicked, this, &frmKnall1::openPhotons);
     connect(button("cmdInh"), &QPushButton::clicked, this, &frmKnall1::openOverview);
 }
 
 frmepr2* frmKnall1::openWave()
 {
     auto* window = new frmepr2(closeForDemonstration());
+    window->show();
+    return window;
+}
+
+frmpol* frmKnall1::openPhotons()
+{
+    auto* window = new frmpol(closeForDemonstration());
     window->show();
     return window;
 }

@@ -6,6 +6,7 @@ namespace epr {
 
 class Form2;
 class frmepr2;
+class frmpol;
 
 // The sub-menu of the EPR program. Every demonstration opens afresh with its introduction and
 // waits for the user; none is started from here.
@@ -15,6 +16,7 @@ public:
     explicit frmKnall1(shell::Program& program);
 
     frmepr2* openWave();     // a) 18a
+    frmpol* openPhotons();   // b) 18b
     Form2* openOverview();   // "Übersicht"
 };
 

@@ -107,17 +107,15 @@ DemoSetup waveSetup()
 
 }  // namespace
 
-frmepr2::frmepr2(Program& program) : DemoWindow(program, waveSetup())
+frmepr2::frmepr2(Program& program) : StageWindow(program, waveSetup())
 {
     // At the slider's start position a frame would last 10 ms and the wave cross in one second:
     // 40 ms lets a class follow it (98 frames in about four seconds).
     runner().setMinimumFrameDelay(std::chrono::milliseconds(40));
-    disconnect(&runner(), &Runner::captionChanged, button("cmdStart"), nullptr);
     surface().fillColor = rgb(0, 192, 0);
     connect(controls().option("optein"), &QAbstractButton::clicked, this, [this] { chooseSimulation(Simulation::One); });
     connect(controls().option("optzwei"), &QAbstractButton::clicked, this, [this] { chooseSimulation(Simulation::Two); });
     connect(controls().scrollBar("hsbW"), &QScrollBar::valueChanged, this, &frmepr2::angleMoved);
-    connect(button("cmdText"), &QPushButton::clicked, this, &frmepr2::showText);
     button("cmdStart")->setEnabled(false);
     button("cmdText")->setEnabled(false);
     drawIntroduction();
@@ -159,38 +157,10 @@ void frmepr2::chooseSimulation(Simulation chosen)
     button("cmdText")->setEnabled(true);
 }
 
-ExplanationWindow* frmepr2::showText()
+ExplanationSpec frmepr2::textWindow()
 {
     const bool two = controls().option("optzwei")->isChecked() && !controls().option("optein")->isChecked();
-    auto* window = new ExplanationWindow(two ? textTwo() : textOne(), this);
-    if (!isVisible()) {
-        window->deleteLater();
-        return window;
-    }
-    runner().hold();
-    QPointer<frmepr2> self(this);
-    connect(window, &ExplanationWindow::closed, this, [self] {
-        if (self)
-            self->runner().release();
-    });
-    window->centre();
-    window->show();
-    setRunCaption(QStringLiteral("&Weiter"));
-    return window;
-}
-
-void frmepr2::onRunButton()
-{
-    if (passRunning())
-        return;
-    runner().setRunFlag(0);
-    runner().runClick();
-}
-
-void frmepr2::onAgainButton()
-{
-    again_ = true;
-    button("cmdStart")->setEnabled(true);
+    return two ? textTwo() : textOne();
 }
 
 void frmepr2::line(Pt a, Pt b, QColor colour) { surface().line(q(a), q(b), colour); }
@@ -503,12 +473,7 @@ void frmepr2::backToChoice()
     one->show();
     two->show();
     // Neither stays chosen: the user picks again.
-    one->setAutoExclusive(false);
-    two->setAutoExclusive(false);
-    one->setChecked(false);
-    two->setChecked(false);
-    one->setAutoExclusive(true);
-    two->setAutoExclusive(true);
+    deselect({"optein", "optzwei"});
     simulation_ = Simulation::None;
     stage_ = 0;
     button("cmdStart")->setEnabled(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo_window.h"
+#include "stage_window.h"
 #include "model/polarization.h"
 #include "model/wave_figure.h"
 
@@ -12,28 +12,25 @@ namespace epr {
 // Demonstration 18a: a red transverse wave, tilted by β, runs into a polarizer with one
 // (Blau) or two (Blau and Grün) transmission directions. One stage per press of the run
 // button; the button is disabled while the wave runs.
-class frmepr2 : public shell::DemoWindow {
+class frmepr2 : public StageWindow {
     Q_OBJECT
 public:
     enum class Simulation { None, One, Two };
 
     explicit frmepr2(shell::Program& program);
 
-    int stage() const { return stage_; }
     Simulation simulation() const { return simulation_; }
     double beta() const { return beta_; }
-    bool passRunning() { return runner().state() == shell::Runner::State::Running; }
     int framesDrawn() const { return frames_; }
     // The intensity lines printed last under the picture.
     const QStringList& results() const { return results_; }
     // 100·(cos β)² or 100·(sin β)² as the result lines print it: "###", nothing for 0.
     static QString percentText(double share);
-    shell::ExplanationWindow* showText();
 
 protected:
     shell::Script script() override;
-    void onRunButton() override;
-    void onAgainButton() override;
+    shell::ExplanationSpec textWindow() override;
+    void afterTextOpened() override { setRunCaption(QStringLiteral("&Weiter")); }
 
 private:
     void drawIntroduction();
@@ -53,7 +50,6 @@ private:
     void finishOne();
     void finishTwo();
     void backToChoice();
-    void setRunCaption(const QString& caption) { button("cmdStart")->setText(caption); }
     void line(epr::Pt a, epr::Pt b, QColor colour);
     void dot(epr::Pt a, double radius, QColor colour);
 
@@ -65,9 +61,7 @@ private:
         int width;
     };
 
-    int stage_ = 0;
     Simulation simulation_ = Simulation::None;
-    bool again_ = false;
     double beta_ = 30;
     int frames_ = 0;
     epr::Pt p_{315, 190};
