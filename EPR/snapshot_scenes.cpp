@@ -2,6 +2,7 @@
 
 #include "Form2.h"
 #include "frmepr2.h"
+#include "frmpol.h"
 #include "tests/epr_run.h"
 
 #include <QScrollBar>
@@ -80,5 +81,52 @@ snapshot::Register midway18a2("EPR-frmepr2-two-running", [] { return waveMidway(
 snapshot::Register done18a2("EPR-frmepr2-two-result", [] { return wave("optzwei", 50, true); });
 snapshot::Register text18a1("EPR-frmepr2_dlg1", [] { return waveText("optein"); });
 snapshot::Register text18a2("EPR-frmepr2_dlg2", [] { return waveText("optzwei"); });
+
+}  // namespace
+
+namespace {
+
+using epr_test::Run;
+
+void drag(QScrollBar* bar, int value)
+{
+    bar->setValue(value == bar->minimum() ? value + 1 : value - 1);
+    bar->setValue(value);
+}
+
+// 18b with `option` chosen, its scroll bars set, and `presses` presses of the run button.
+QImage photons(const char* option, int polarizerScroll, int photonScroll, int presses, int limit = 1000000)
+{
+    Run run;
+    epr::frmpol* w = run.menu()->openPhotons();
+    run.settle();
+    if (option) {
+        w->option(option)->click();
+        run.settle();
+    }
+    for (int k = 0; k < presses; ++k) {
+        if (polarizerScroll >= 0 && w->controls().scrollBar("hsbP")->isVisible())
+            drag(w->controls().scrollBar("hsbP"), polarizerScroll);
+        if (photonScroll >= 0 && w->controls().scrollBar("hsbW")->isVisible())
+            drag(w->controls().scrollBar("hsbW"), photonScroll);
+        w->pressRun();
+        run.settle(k + 1 == presses ? limit : 1000000);
+    }
+    if (presses == 0 && photonScroll >= 0)
+        drag(w->controls().scrollBar("hsbW"), photonScroll);
+    return w->grab().toImage();
+}
+
+snapshot::Register opened18b("EPR-frmpol-opened", [] { return photons(nullptr, -1, -1, 0); });
+snapshot::Register setup18b1("EPR-frmpol-one-setup", [] { return photons("optpol", -1, -1, 0); });
+snapshot::Register turned18b1("EPR-frmpol-one-turned", [] { return photons("optpol", -1, 40, 0); });
+snapshot::Register flight18b1("EPR-frmpol-one-flight", [] { return photons("optpol", -1, 40, 1, 100); });
+snapshot::Register flown18b1("EPR-frmpol-one-flown", [] { return photons("optpol", -1, 40, 1); });
+snapshot::Register running18b1("EPR-frmpol-one-running", [] { return photons("optpol", -1, 40, 2, 120); });
+snapshot::Register done18b1("EPR-frmpol-one-result", [] { return photons("optpol", -1, 40, 2); });
+snapshot::Register photon18b2("EPR-frmpol-two-photon-angle", [] { return photons("optgedr", 60, 45, 1); });
+snapshot::Register done18b2("EPR-frmpol-two-result", [] { return photons("optgedr", 60, 45, 3); });
+snapshot::Register setup18b3("EPR-frmpol-three-setup", [] { return photons("optunpol", 60, -1, 0); });
+snapshot::Register done18b3("EPR-frmpol-three-result", [] { return photons("optunpol", 60, -1, 1); });
 
 }  // namespace
