@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "frmepr2.h"
 #include "frmpol.h"
+#include "frmpol3.h"
 
 namespace epr {
 
@@ -44,6 +45,7 @@ frmKnall1::frmKnall1(Program& program) : SubMenuWindow(program, menuTable(), QSt
 {
     connect(button("cmda"), &QPushButton::clicked, this, &frmKnall1::openWave);
     connect(button("cmdb"), &QPushButton::clicked, this, &frmKnall1::openPhotons);
+    connect(button("cmdd"), &QPushButton::clicked, this, &frmKnall1::openSplitter);
     connect(button("cmdInh"), &QPushButton::clicked, this, &frmKnall1::openOverview);
 }
 
@@ -57,6 +59,16 @@ frmepr2* frmKnall1::openWave()
 frmpol* frmKnall1::openPhotons()
 {
     auto* window = new frmpol(closeForDemonstration());
+    window->show();
+    return window;
+}
+
+frmpol3* frmKnall1::openSplitter()
+{
+    auto* window = new frmpol3(closeForDemonstration());
+    for (const char* name : {"opt1", "opt2", "opt3"})
+        window->option(name)->show();
+    window->button("cmdStart")->setEnabled(false);
     window->show();
     return window;
 }

@@ -7,6 +7,7 @@ namespace epr {
 class Form2;
 class frmepr2;
 class frmpol;
+class frmpol3;
 
 // The sub-menu of the EPR program. Every demonstration opens afresh with its introduction and
 // waits for the user; none is started from here.
@@ -17,6 +18,7 @@ public:
 
     frmepr2* openWave();     // a) 18a
     frmpol* openPhotons();   // b) 18b
+    frmpol3* openSplitter(); // c) 18c, on the button named cmdd
     Form2* openOverview();   // "Übersicht"
 };
 
