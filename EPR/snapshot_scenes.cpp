@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "frmepr2.h"
 #include "frmpol.h"
+#include "frmpol3.h"
 #include "tests/epr_run.h"
 
 #include <QScrollBar>
@@ -128,5 +129,41 @@ snapshot::Register photon18b2("EPR-frmpol-two-photon-angle", [] { return photons
 snapshot::Register done18b2("EPR-frmpol-two-result", [] { return photons("optgedr", 60, 45, 3); });
 snapshot::Register setup18b3("EPR-frmpol-three-setup", [] { return photons("optunpol", 60, -1, 0); });
 snapshot::Register done18b3("EPR-frmpol-three-result", [] { return photons("optunpol", 60, -1, 1); });
+
+}  // namespace
+
+namespace {
+
+using epr_test::Run;
+
+// 18c with `option` chosen and `presses` presses; the last one stepped `limit` times.
+QImage splitter(const char* option, int presses, int limit = 1000000, bool clickMidway = false)
+{
+    Run run;
+    epr::frmpol3* w = run.menu()->openSplitter();
+    run.settle();
+    if (option)
+        w->option(option)->click();
+    for (int k = 0; k < presses; ++k) {
+        w->pressRun();
+        run.settle(k + 1 == presses ? limit : 1000000);
+    }
+    if (clickMidway) {
+        w->button("cmdM")->click();
+        run.settle();
+    }
+    return w->grab().toImage();
+}
+
+snapshot::Register opened18c("EPR-frmpol3-opened", [] { return splitter(nullptr, 0); });
+snapshot::Register setup18c1("EPR-frmpol3-one-setup", [] { return splitter("opt1", 1); });
+snapshot::Register running18c1("EPR-frmpol3-one-running", [] { return splitter("opt1", 2, 120); });
+snapshot::Register done18c1("EPR-frmpol3-one-result", [] { return splitter("opt1", 2); });
+snapshot::Register setup18c2("EPR-frmpol3-two-setup", [] { return splitter("opt2", 1); });
+snapshot::Register done18c2("EPR-frmpol3-two-result", [] { return splitter("opt2", 2); });
+snapshot::Register before18c3("EPR-frmpol3-three-incoming", [] { return splitter("opt3", 1, 60); });
+snapshot::Register split18c3("EPR-frmpol3-three-split", [] { return splitter("opt3", 1, 160); });
+snapshot::Register clicked18c3("EPR-frmpol3-three-clicked", [] { return splitter("opt3", 1, 160, true); });
+snapshot::Register self18c3("EPR-frmpol3-three-by-itself", [] { return splitter("opt3", 1); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Cost of the EPR demonstrations: one whole frame of 18a's running wave (some 320 moving dots
 // and their component lines wiped and drawn again, with the repaint) for one and for two
-// transmission directions, and the start of the program.
+// transmission directions; one frame of 18c's wave packet at the beam splitter (101 points
+// wiped and drawn, three once it has split) and of its realistic photon run; and the start of
+// the program.
 #include <benchmark/benchmark.h>
 
 #include "program_start.h"
@@ -8,6 +10,7 @@
 
 #include "frmKnall1.h"
 #include "frmepr2.h"
+#include "frmpol3.h"
 
 #include <QScrollBar>
 
@@ -43,6 +46,40 @@ void waveFrameTwoDirections(benchmark::State& state)
         state, epr::programSetup, {[](shell::HeadlessProgram& run) { return runningWave(run, "optzwei"); }, framesOf});
 }
 BENCHMARK(waveFrameTwoDirections)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
+
+epr::frmpol3* splitter(shell::HeadlessProgram& run, const char* option, int setupPresses)
+{
+    if (!run.program.subMenu())
+        run.program.showSubMenu();
+    auto* menu = qobject_cast<epr::frmKnall1*>(run.program.subMenu());
+    epr::frmpol3* window = menu->openSplitter();
+    run.settle();
+    window->option(option)->click();
+    for (int k = 0; k < setupPresses; ++k) {
+        window->pressRun();
+        run.settle();
+    }
+    window->pressRun();
+    return window;
+}
+
+void packetFrame(benchmark::State& state)
+{
+    bench::measureWholeFrames<epr::frmpol3>(
+        state, epr::programSetup,
+        {[](shell::HeadlessProgram& run) { return splitter(run, "opt3", 0); },
+         [](epr::frmpol3* w) { return long(w->packetFrames()); }});
+}
+BENCHMARK(packetFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
+
+void realisticPhotonFrame(benchmark::State& state)
+{
+    bench::measureWholeFrames<epr::frmpol3>(
+        state, epr::programSetup,
+        {[](shell::HeadlessProgram& run) { return splitter(run, "opt1", 1); },
+         [](epr::frmpol3* w) { return long(w->symbolChanges()); }});
+}
+BENCHMARK(realisticPhotonFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 void startToVisibleSubMenu(benchmark::State& state)
 {
