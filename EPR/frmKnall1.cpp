@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "frmepr2.h"
 #include "frmpol.h"
+#include "frmpol2.h"
 #include "frmpol3.h"
 
 namespace epr {
@@ -46,6 +47,7 @@ frmKnall1::frmKnall1(Program& program) : SubMenuWindow(program, menuTable(), QSt
     connect(button("cmda"), &QPushButton::clicked, this, &frmKnall1::openWave);
     connect(button("cmdb"), &QPushButton::clicked, this, &frmKnall1::openPhotons);
     connect(button("cmdd"), &QPushButton::clicked, this, &frmKnall1::openSplitter);
+    connect(button("cmdc"), &QPushButton::clicked, this, &frmKnall1::openPairs);
     connect(button("cmdInh"), &QPushButton::clicked, this, &frmKnall1::openOverview);
 }
 
@@ -69,6 +71,13 @@ frmpol3* frmKnall1::openSplitter()
     for (const char* name : {"opt1", "opt2", "opt3"})
         window->option(name)->show();
     window->button("cmdStart")->setEnabled(false);
+    window->show();
+    return window;
+}
+
+frmpol2* frmKnall1::openPairs()
+{
+    auto* window = new frmpol2(closeForDemonstration());
     window->show();
     return window;
 }

@@ -8,6 +8,7 @@ class Form2;
 class frmepr2;
 class frmpol;
 class frmpol3;
+class frmpol2;
 
 // The sub-menu of the EPR program. Every demonstration opens afresh with its introduction and
 // waits for the user; none is started from here.
@@ -19,6 +20,7 @@ public:
     frmepr2* openWave();     // a) 18a
     frmpol* openPhotons();   // b) 18b
     frmpol3* openSplitter(); // c) 18c, on the button named cmdd
+    frmpol2* openPairs();    // d) 18d, on the button named cmdc
     Form2* openOverview();   // "Übersicht"
 };
 
