@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "frmepr2.h"
 #include "frmpol.h"
+#include "frmpol2.h"
 #include "frmpol3.h"
 #include "tests/epr_run.h"
 
@@ -165,5 +166,39 @@ snapshot::Register before18c3("EPR-frmpol3-three-incoming", [] { return splitter
 snapshot::Register split18c3("EPR-frmpol3-three-split", [] { return splitter("opt3", 1, 160); });
 snapshot::Register clicked18c3("EPR-frmpol3-three-clicked", [] { return splitter("opt3", 1, 160, true); });
 snapshot::Register self18c3("EPR-frmpol3-three-by-itself", [] { return splitter("opt3", 1); });
+
+}  // namespace
+
+namespace {
+
+using epr_test::Run;
+
+// 18d: `option` chosen, then each step either drags the visible angle scroll bar to `angle`
+// or presses the run button; the last press is stepped `limit` times.
+QImage pairs(const char* option, int angle, int presses, int limit = 1000000)
+{
+    Run run;
+    epr::frmpol2* w = run.menu()->openPairs();
+    run.settle();
+    if (option)
+        w->option(option)->click();
+    for (int k = 0; k < presses; ++k) {
+        for (const char* name : {"hsbP1", "hsbP2", "hsbP3"})
+            if (QScrollBar* bar = w->controls().scrollBar(name); bar->isVisible() && !w->button("cmdStart")->isEnabled())
+                drag(bar, angle);
+        w->pressRun();
+        run.settle(k + 1 == presses ? limit : 1000000);
+    }
+    return w->grab().toImage();
+}
+
+snapshot::Register opened18d("EPR-frmpol2-opened", [] { return pairs(nullptr, 0, 0); });
+snapshot::Register setup18d1("EPR-frmpol2-one-setup", [] { return pairs("opt1", 60, 1); });
+snapshot::Register flight18d1("EPR-frmpol2-one-flight", [] { return pairs("opt1", 60, 3, 90); });
+snapshot::Register done18d1("EPR-frmpol2-one-result", [] { return pairs("opt1", 60, 4); });
+snapshot::Register setup18d2("EPR-frmpol2-two-setup", [] { return pairs("opt2", 60, 1); });
+snapshot::Register done18d2("EPR-frmpol2-two-result", [] { return pairs("opt2", 60, 3); });
+snapshot::Register turn18d3("EPR-frmpol2-three-turning", [] { return pairs("opt3", 60, 3); });
+snapshot::Register done18d3("EPR-frmpol2-three-result", [] { return pairs("opt3", 60, 6); });
 
 }  // namespace
