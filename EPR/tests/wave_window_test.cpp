@@ -114,8 +114,7 @@ void WaveWindowTest::runWaitsUntilTheAngleIsMoved()
     QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Welle drehen"));
     QVERIFY(!w->button("cmdStart")->isEnabled());
     QVERIFY(w->controls().scrollBar("hsbW")->isVisible());
-    // A click anyway (Alt+letter on a disabled button cannot come, the program's own can)
-    // starts nothing while the angle is unset... the press is the user's only after the move.
+    // Moving the angle is what enables the button.
     w->controls().scrollBar("hsbW")->setValue(45);
     QVERIFY(w->button("cmdStart")->isEnabled());
     QCOMPARE(w->button("cmdStart")->text(), QStringLiteral("&Weiter"));
