@@ -50,10 +50,11 @@ click "$x" "$y" 201 336   # cmdBeginn, 2040, 4740; 1950 × 615 twips
 read -r _ x y < <(window_of_size 594 561) || { fail "the topic menu did not appear"; finish; }
 click "$x" "$y" 117 76    # cmdSchwing, 420, 780; 2660 × 735 twips: topic 1, Zeiger
 
-for _ in $(seq 300); do
-  for p in /proc/[0-9]*; do
-    if [ "$(readlink "$p/exe" 2>/dev/null)" = "$programdir/Zeiger" ]; then
-      topic=${p#/proc/}
+for _ in $(seq 200); do
+  for p in $(pgrep -f "^$programdir/Zeiger( |\$)" || true); do
+    # The program the system really runs, not only its name.
+    if [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$programdir/Zeiger" ]; then
+      topic=$p
       break 2
     fi
   done
