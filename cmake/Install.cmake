@@ -5,6 +5,10 @@
 
 include(GNUInstallDirs)
 
+# Installing and packaging take the programs as they are built: building every test and
+# benchmark first would only make cpack slow.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(SUITE_PACKAGE_NAME wellensuite)
 set(SUITE_APP_ID de.wellensuite.wellensuite)
 set(SUITE_PACKAGE_CONTACT "Schwingungen und Wellen <wellensuite@wellensuite.invalid>"

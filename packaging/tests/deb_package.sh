@@ -52,10 +52,11 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
-  grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
+  tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$dependency" ||
+    fail "Depends lacks $dependency"
 done
 echo "Installed-Size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
 
 # Warnings are shown; an error, or lintian failing to run, fails the test.
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors (exit code $?)"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors (exit code $?)"
 finish
