@@ -42,6 +42,7 @@ install(CODE "
   file(MAKE_DIRECTORY \"\${bindir}\")
   message(STATUS \"Installing: \${bindir}/${SUITE_PACKAGE_NAME} -> ${command_target}\")
   file(CREATE_LINK \"${command_target}\" \"\${bindir}/${SUITE_PACKAGE_NAME}\" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${bindir}/${SUITE_PACKAGE_NAME}\")
 ")
 
 install(FILES ${packaging}/${SUITE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
