@@ -225,7 +225,10 @@ void ProgramSessionTest::everyDemonstration()
         // A window may leave by itself at this click (8d after its explanation).
         if (window && window->isVisible()) {
             QPushButton* menuButton = menuButtonOf(window);
-            QVERIFY2(menuButton, "the window has a menu button");
+            // An overview page that is no demonstration leads back with its Weiter button.
+            if (!menuButton && !qobject_cast<DemoWindow*>(window.data()))
+                menuButton = visibleButton(window, {"cmdW"});
+            QVERIFY2(menuButton, "the window has a way back to the sub-menu");
             QTest::mouseClick(menuButton, Qt::LeftButton);
             settle(50);
         }
