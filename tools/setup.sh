@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           fonts-liberation fontconfig libbenchmark-dev libxcb1-dev
-          qt6-translations-l10n xvfb openbox
+          qt6-translations-l10n xvfb openbox x11-utils
           # for the tests of the installed suite and of its Debian package
           xdotool procps desktop-file-utils appstream lintian dpkg-dev file)
 

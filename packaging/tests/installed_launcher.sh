@@ -41,12 +41,6 @@ click() {
   xdotool mousemove --sync $(($1 + $3)) $(($2 + $4)) click 1
 }
 
-# As on a desktop, the window manager is there before the launcher: a window mapped while
-# openbox is still taking the screen over may be left unmapped.
-for _ in $(seq 100); do
-  xdotool search --name '^Openbox$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
 export XDG_CONFIG_HOME=$stage/config   # the launcher's remembered size stays in the stage
 "$stage/usr/bin/wellensuite" --zoom 100 &
 menu=$!
