@@ -1,8 +1,12 @@
 // A real process, as the launcher starts it: from the start of the process to its sub-menu
 // painted and flushed, and its peak resident memory, next to a bare Qt window with six
 // buttons started the same way in the same run. It runs on whatever display the environment
-// names (offscreen when none); under X the flush reaches the server.
+// names (offscreen when none), or with --x11[=WIDTHxHEIGHT] on that display or an Xvfb of its
+// own; under X the flush reaches the server, and the server's CPU from the start to the paint
+// is reported beside (its clock ticks are 10 ms: the mean over the repetitions is the figure).
 #include <benchmark/benchmark.h>
+
+#include "real_display.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +24,7 @@ namespace {
 struct Start {
     double paintedMs = 0;   // 0 when the process never reported its paint
     double peakRssMb = 0;
+    double serverCpuMs = 0;
 };
 
 // Starts `path` with the probe on, waits for its "painted" line and for its end.
@@ -29,6 +34,7 @@ Start startOnce(const std::string& path)
     if (pipe(out) != 0)
         return {};
     const auto begin = std::chrono::steady_clock::now();
+    const double serverBefore = bench::serverCpuMicros();
     const pid_t child = fork();
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -49,6 +55,7 @@ Start startOnce(const std::string& path)
         }
         if (line == "painted") {
             result.paintedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            result.serverCpuMs = (bench::serverCpuMicros() - serverBefore) / 1000.0;
             break;
         }
         line.clear();
@@ -81,15 +88,45 @@ void measure(benchmark::State& state, const std::string& path)
         }
         state.SetIterationTime(s.paintedMs / 1000.0);
         state.counters["peak_rss_MB"] = s.peakRssMb;
+        state.counters["server_cpu_ms"] = s.serverCpuMs;
     }
+}
+
+std::string bareWindowPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("bare_window")).toStdString();
 }
 
 void bareQtWindow(benchmark::State& state)
 {
-    measure(state, QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("bare_window")).toStdString());
+    measure(state, bareWindowPath());
 }
 
 void topicProgram(benchmark::State& state, const char* name) { measure(state, deliverable(name)); }
+
+// A bare window's start right before each of the program's, so that both meet the same load of
+// the machine and the same state of the server: the ratio is taken pair by pair.
+void topicProgramAfterBare(benchmark::State& state, const char* name)
+{
+    const std::string path = deliverable(name);
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
+        state.SkipWithError("program not built");
+        return;
+    }
+    for (auto _ : state) {
+        const Start bare = startOnce(bareWindowPath());
+        const Start s = startOnce(path);
+        if (s.paintedMs == 0 || bare.paintedMs == 0) {
+            state.SkipWithError("no paint reported");
+            return;
+        }
+        state.SetIterationTime(s.paintedMs / 1000.0);
+        state.counters["bare_ms"] = bare.paintedMs;
+        state.counters["ratio"] = s.paintedMs / bare.paintedMs;
+        state.counters["server_cpu_ms"] = s.serverCpuMs;
+        state.counters["bare_server_cpu_ms"] = bare.serverCpuMs;
+    }
+}
 
 }  // namespace
 
@@ -99,10 +136,12 @@ SUITE_START_BENCHMARK(BENCHMARK(bareQtWindow));
 SUITE_START_BENCHMARK(BENCHMARK_CAPTURE(topicProgram, Zeiger, "Zeiger"));
 SUITE_START_BENCHMARK(BENCHMARK_CAPTURE(topicProgram, wavephasor, "wavephasor"));
 SUITE_START_BENCHMARK(BENCHMARK_CAPTURE(topicProgram, frequ, "frequ"));
+SUITE_START_BENCHMARK(BENCHMARK_CAPTURE(topicProgramAfterBare, Zeiger, "Zeiger"));
 
 int main(int argc, char** argv)
 {
     // The programs started inherit the platform: the X display when there is one.
+    bench::useX11IfAsked(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);

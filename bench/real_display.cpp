@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -33,7 +34,7 @@ void stopOwnServer()
 }
 
 // Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
-bool startXvfb()
+bool startXvfb(const std::string& screen)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -42,7 +43,7 @@ bool startXvfb()
     if (child == 0) {
         close(ready[0]);
         const std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "3840x2160x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", (screen + "x24").c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -92,18 +93,22 @@ long findServerOf(const QByteArray& display)
 void useX11IfAsked(int& argc, char** argv)
 {
     bool asked = false;
+    std::string screen = "3840x2160";
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--x11") == 0)
+        if (std::strcmp(argv[i], "--x11") == 0) {
             asked = true;
-        else
+        } else if (std::strncmp(argv[i], "--x11=", 6) == 0) {
+            asked = true;
+            screen = argv[i] + 6;
+        } else
             argv[kept++] = argv[i];
     }
     argc = kept;
     argv[argc] = nullptr;
     if (!asked)
         return;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && !startXvfb()) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && !startXvfb(screen)) {
         std::fputs("no DISPLAY and Xvfb did not start\n", stderr);
         std::exit(2);
     }

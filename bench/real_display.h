@@ -5,9 +5,10 @@
 // processed every request sent before it, and the CPU time of this process and of the server.
 namespace bench {
 
-// Removes "--x11" from the arguments; with it, the benchmark runs on the display the
-// environment names or, without one, on an Xvfb of its own (3840 × 2160, wide enough for a
-// window at 200 % and its bare counterpart side by side). Call before the application exists.
+// Removes "--x11" (or "--x11=WIDTHxHEIGHT") from the arguments; with it, the benchmark runs on
+// the display the environment names or, without one, on an Xvfb of its own of that size
+// (3840 × 2160 when none is given: wide enough for a window at 200 % and its bare counterpart
+// side by side). Call before the application exists.
 void useX11IfAsked(int& argc, char** argv);
 
 // True when the application draws to an X server.

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -48,18 +49,64 @@ CoverWindow::CoverWindow(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CoverWindow::showOverScreen()
+void CoverWindow::showOverScreen(QWidget* front)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    // On X11 the server paints the rows itself, one per screen pixel row. The toolkit then
-    // never paints the window, and so keeps no screen-sized image for it (33 MB on a 4K
-    // screen) and sends none at the start.
     winId();
-    const int screenRows = qRound(height() * devicePixelRatioF());
-    if (paintRowsByServer(this, coverRows(screenRows)))
+    // Until the server has the rows, the cover has no background of its own on X11: mapping
+    // it costs the server nothing, and front's first paint is not queued behind a screen fill.
+    if (serverRows_ != screenRows() && front && QGuiApplication::platformName() == QLatin1String("xcb")) {
         setUpdatesEnabled(false);
+        if (awaited_ != front) {
+            if (awaited_)
+                awaited_->removeEventFilter(this);
+            awaited_ = front;
+            front->installEventFilter(this);
+            connect(front, &QObject::destroyed, this, [this](QObject* gone) {
+                if (gone == awaited_) {
+                    awaited_ = nullptr;
+                    fillByServer();
+                }
+            });
+        }
+        show();
+        return;
+    }
+    fillByServer();
     show();
+}
+
+// On X11 the server paints the rows itself, one per screen pixel row. The toolkit then never
+// paints the window, and so keeps no screen-sized image for it (33 MB on a 4K screen) and
+// sends none at the start.
+void CoverWindow::fillByServer()
+{
+    if (awaited_) {
+        awaited_->removeEventFilter(this);
+        awaited_ = nullptr;
+    }
+    const int rows = screenRows();
+    if (serverRows_ == rows)
+        return;
+    const bool byServer = paintRowsByServer(this, coverRows(rows));
+    serverRows_ = byServer ? rows : 0;
+    setUpdatesEnabled(!byServer);
+    if (!byServer)
+        update();
+}
+
+int CoverWindow::screenRows() const
+{
+    return qRound(height() * devicePixelRatioF());
+}
+
+bool CoverWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The paint is flushed to the server when the event has been handled: the fill follows.
+    if (watched == awaited_ && event->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, [this] { fillByServer(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void CoverWindow::keepInFront(QWidget* window)

@@ -154,7 +154,7 @@ QWidget* Program::showSubMenu()
     }
     if (auto* fixed = qobject_cast<FixedWindow*>(subMenu_.data()))
         fixed->centre();
-    cover().showOverScreen();
+    cover().showOverScreen(subMenu_);
     cover().keepInFront(subMenu_);
     subMenu_->show();
     subMenu_->raise();
