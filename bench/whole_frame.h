@@ -135,11 +135,11 @@ struct FrameFigures {
 
 inline double ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
 
-inline double percentile(std::vector<double> sorted, double share)
+// Of values sorted in ascending order.
+inline double percentile(const std::vector<double>& sorted, double share)
 {
     if (sorted.empty())
         return 0;
-    std::sort(sorted.begin(), sorted.end());
     const auto index = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[std::min(index, sorted.size() - 1)];
 }
@@ -213,6 +213,8 @@ void measureWholeFrames(benchmark::State& state, shell::ProgramSetup (*programSe
         state.ResumeTiming();
     }
     delete window.data();
+    std::sort(own.wallMicros.begin(), own.wallMicros.end());
+    std::sort(yardstick.wallMicros.begin(), yardstick.wallMicros.end());
     const double p50 = detail::percentile(own.wallMicros, 0.5);
     const double p99 = detail::percentile(own.wallMicros, 0.99);
     const double bareP50 = detail::percentile(yardstick.wallMicros, 0.5);
