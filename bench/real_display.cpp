@@ -119,15 +119,16 @@ void useX11IfAsked(int& argc, char** argv)
 
 bool onX11()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 void serverRoundTrip()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // The offscreen platform answers for X11 too, without a connection.
+    auto* x11 = onX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
