@@ -115,6 +115,12 @@ void useX11IfAsked(int& argc, char** argv)
     if (serverPid == 0)
         serverPid = findServerOf(qgetenv("DISPLAY"));
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // An X server resets when its last client leaves: on a 4K screen that costs it some 100 ms
+    // of CPU, which each program started after another would pay. A desktop never lets it
+    // happen (its window manager and panels stay connected), and neither does this connection,
+    // kept for the whole run.
+    static xcb_connection_t* const desktop = xcb_connect(nullptr, nullptr);
+    (void)desktop;
 }
 
 bool onX11()
