@@ -105,6 +105,20 @@ void minimiseByWindowManager(xcb_window_t window)
     xcb_flush(connection());
 }
 
+// What the screen shows at a point: the root window's pixels, as the server holds them.
+QRgb screenPixel(QPoint at)
+{
+    const auto cookie = xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), static_cast<int16_t>(at.x()),
+                                      static_cast<int16_t>(at.y()), 1, 1, ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection(), cookie, nullptr);
+    QRgb pixel = 0;
+    if (reply && xcb_get_image_data_length(reply) >= 4) {
+        std::memcpy(&pixel, xcb_get_image_data(reply), 4);
+        pixel |= 0xff000000u;
+    }
+    std::free(reply);
+    return pixel;
+}
 
 WindowSpec windowDesign(const QString& name, QSize twips)
 {
@@ -151,6 +165,7 @@ private slots:
     void minimisedOrMaximisedWindowsComeBackAtOnce_data();
     void minimisedOrMaximisedWindowsComeBackAtOnce();
     void aProgramStartedAsUsualComesBackFromTheMinimiseBox();
+    void theCoverIsFilledBehindTheSubMenuOnceItHasPainted();
 };
 
 void WindowManagerTest::initTestCase()
@@ -256,6 +271,26 @@ void WindowManagerTest::aProgramStartedAsUsualComesBackFromTheMinimiseBox()
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(all.begin(), all.end(), [](xcb_window_t w) { return wmState(w) == 1; }), 5000);
     program.kill();
     program.waitForFinished();
+}
+
+void WindowManagerTest::theCoverIsFilledBehindTheSubMenuOnceItHasPainted()
+{
+    HeadlessProgram run(setup());
+    QWidget* menu = run.program.showSubMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The server fills the cover row by row with its gradient: a row is one colour, and the top
+    // differs from the bottom. Unfilled, the screen would show the root's pattern there.
+    const auto coverFilled = [&] {
+        const QRgb top = screenPixel({5, 5});
+        return screenPixel({6, 5}) == top && screenPixel({screen.width() - 5, 5}) == top &&
+               screenPixel({5, screen.height() - 5}) != top;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(coverFilled(), kPatience);
+    // The sub-menu stands in front of it.
+    const QPoint centre = menu->rect().center();
+    const QRgb painted = menu->grab().toImage().pixel(centre);
+    QTRY_COMPARE_WITH_TIMEOUT(screenPixel(menu->mapToGlobal(centre)), painted, kPatience);
 }
 
 QTEST_MAIN(WindowManagerTest)
