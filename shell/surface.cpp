@@ -159,30 +159,39 @@ void Surface::setFontName(const QString& family)
     fontChanged();
 }
 
-void Surface::fontChanged()
+void Surface::fontChanged() { font_ = nullptr; }
+
+Surface::TextFont& Surface::textFont()
 {
-    face_.reset();
-    stamps_.clear();
+    if (!font_) {
+        // A window uses a handful of fonts; a program that tried many would not fill the memory.
+        if (fonts_.size() >= 16)
+            fonts_.clear();
+        font_ = &fonts_[FontKey{fontFamily_, fontPoints_, fontBold_}];
+    }
+    return *font_;
 }
 
 const Surface::TextFace& Surface::face()
 {
-    if (!face_) {
+    TextFont& current = textFont();
+    if (!current.face) {
         const QFont font = surfaceFont();
         const QFontMetrics metrics(font);
-        face_.emplace(TextFace{font, metrics, 14 * metrics.averageCharWidth()});
+        current.face.emplace(TextFace{font, metrics, 14 * metrics.averageCharWidth()});
     }
-    return *face_;
+    return *current.face;
 }
 
 const Surface::TextStamp& Surface::stamp(const QString& text)
 {
-    if (const auto found = stamps_.constFind(text); found != stamps_.constEnd())
+    QHash<QString, TextStamp>& stamps = textFont().stamps;
+    if (const auto found = stamps.constFind(text); found != stamps.constEnd())
         return *found;
     // A frame prints a few texts again and again; numbers that change every frame must not
     // fill the memory.
-    if (stamps_.size() > 512)
-        stamps_.clear();
+    if (stamps.size() > 512)
+        stamps.clear();
     const TextFace& f = face();
     TextStamp stamp;
     stamp.advance = f.metrics.horizontalAdvance(text);
@@ -210,7 +219,7 @@ const Surface::TextStamp& Surface::stamp(const QString& text)
             stamp.spans.push_back({y - pad, first - pad, x - 1 - pad});
         }
     }
-    return *stamps_.insert(text, std::move(stamp));
+    return *stamps.insert(text, std::move(stamp));
 }
 
 QFont Surface::surfaceFont() const

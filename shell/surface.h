@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -124,6 +126,13 @@ private:
         std::vector<raster::Span> spans;
         int advance = 0;
     };
+    // Everything made for one font. A frame often switches fonts back and forth (a heading,
+    // then the labels): each font keeps its face and stamps, so no text is rendered again.
+    struct TextFont {
+        std::optional<TextFace> face;
+        QHash<QString, TextStamp> stamps;
+    };
+    using FontKey = std::tuple<QString, double, bool>;   // family, points, bold
     QPen pen(const QColor& colour) const;
     bool patterned() const { return drawWidth <= 1 && drawStyle != DrawStyle::Solid; }
     double pixelScale() const;   // image pixels per design pixel
@@ -132,6 +141,7 @@ private:
     const TextFace& face();
     const TextStamp& stamp(const QString& text);
     void fontChanged();
+    TextFont& textFont();
     bool deviceSegment(QPointF from, QPointF to, QPoint& a, QPoint& b) const;
     double unitsPerDeviceX() const;
     double unitsPerDeviceY() const;
@@ -148,8 +158,8 @@ private:
     QString fontFamily_ = QStringLiteral("MS Sans Serif");
     double fontPoints_ = 8.25;
     bool fontBold_ = false;
-    std::optional<TextFace> face_;
-    QHash<QString, TextStamp> stamps_;
+    std::map<FontKey, TextFont> fonts_;   // node-based: the current one stays where it is
+    TextFont* font_ = nullptr;            // the entry of the current font, found when needed
     Qt::MouseButton pressedButton_ = Qt::NoButton;
     int tileColumns_ = 0;
     int tileRows_ = 0;
