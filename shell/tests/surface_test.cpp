@@ -65,6 +65,7 @@ private slots:
     void onlyTheDamageIsRepaintedOncePerTurn();
     void printedTextMatchesThePaintersText_data();
     void printedTextMatchesThePaintersText();
+    void aTextPrintedInAlternatingFontsTakesEachFontsGlyphs();
 };
 
 void SurfaceTest::wipingInTheBackgroundColourLeavesNoTrace()
@@ -397,6 +398,36 @@ void SurfaceTest::printedTextMatchesThePaintersText()
             const QPoint origin = s->toDevice(at);
             p.drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), text);
         }
+    QCOMPARE(s->image(), expected);
+}
+
+// A frame switches between a heading's font and the labels' font: a text printed again in
+// either must come out in that font, never in the other one's glyphs kept from before.
+void SurfaceTest::aTextPrintedInAlternatingFontsTakesEachFontsGlyphs()
+{
+    auto s = makeSurface();
+    const QString family = QStringLiteral("Arial");
+    s->setFontName(family);
+    QImage expected = s->image().copy();
+    const QString text = QStringLiteral("E;B Max 12,5");
+    const struct {
+        double points;
+        bool bold;
+    } fonts[] = {{12, true}, {10, false}, {12, true}, {10, false}, {12, false}, {10, false}};
+    double y = 10;
+    for (const auto& f : fonts) {
+        s->setFontSize(f.points);
+        s->setFontBold(f.bold);
+        s->printAt(20, y, text);
+        QFont font = Units::font(family, f.points, f.bold);
+        font.setStyleStrategy(QFont::NoAntialias);
+        QPainter p(&expected);
+        p.setFont(font);
+        p.setPen(s->foreColor);
+        const QPoint origin = s->toDevice({20, y});
+        p.drawText(QPoint(origin.x(), origin.y() + QFontMetrics(font).ascent()), text);
+        y += 30;
+    }
     QCOMPARE(s->image(), expected);
 }
 
