@@ -67,12 +67,19 @@ void pulsesFrame(benchmark::State& state)
 }
 BENCHMARK(pulsesFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
-// 4a in single steps: the velocity bars as well (one click, one frame).
+// 4a in single steps: the velocity bars as well (one click, one frame). The frame counter moves
+// while the step is still under way: its checkpoint returns to the event loop before the
+// machine stops and the run button reads "Weiter" again. Until then a click asks for nothing
+// (the step is still computed), so each click first lets the last step come to its stop, as
+// the event loop has long done when a user clicks again; otherwise every other click would
+// find no frame and the window would be opened afresh, its first paint timed as a frame.
 void pulsesSingleStep(benchmark::State& state)
 {
+    shell::HeadlessProgram* program = nullptr;
     bench::measureWholeFrames<welle::frmWelle3>(
         state, welle::programSetup,
-        {[](shell::HeadlessProgram& run) {
+        {[&program](shell::HeadlessProgram& run) {
+             program = &run;
              welle::frmWelle3* w = subMenu(run)->openPulses();
              w->controls().button("cmdTal")->click();
              w->controls().option("Option1")->click();
@@ -80,7 +87,11 @@ void pulsesSingleStep(benchmark::State& state)
              return w;
          },
          framesOf<welle::frmWelle3>},
-        {[](welle::frmWelle3* w) { w->controls().button("cmdStart")->click(); }, {}});
+        {[&program](welle::frmWelle3* w) {
+             program->settle(100);
+             w->controls().button("cmdStart")->click();
+         },
+         {}});
 }
 BENCHMARK(pulsesSingleStep)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 

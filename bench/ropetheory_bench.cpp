@@ -65,12 +65,17 @@ long stepsOf(Window* w)
 
 // 6a, continuous: 101 points wiped and drawn, the clock, a redraw of the texts every 20th
 // step; a crest always under way. Single step (second argument 1): the 100 velocity lines too.
+// The step counter moves before a single step has stopped: its checkpoint still returns to
+// the event loop. A click at that moment would keep the rope going instead of starting a new
+// step from rest, so each click first lets the last step come to its stop.
 void pulseStep(benchmark::State& state)
 {
     const bool single = state.range(1) == 1;
+    shell::HeadlessProgram* program = nullptr;
     bench::measureWholeFrames<ropetheory::frmWelle5>(
         state, ropetheory::programSetup,
-        {[single](shell::HeadlessProgram& run) {
+        {[single, &program](shell::HeadlessProgram& run) {
+             program = &run;
              auto* menu = qobject_cast<ropetheory::frmWelle1*>(run.program.showSubMenu());
              ropetheory::frmWelle5* window = menu->openRunningPulses();
              run.settle(100);
@@ -84,7 +89,9 @@ void pulseStep(benchmark::State& state)
              return window;
          },
          stepsOf<ropetheory::frmWelle5>},
-        {[single](ropetheory::frmWelle5* window) {
+        {[single, &program](ropetheory::frmWelle5* window) {
+             if (single)
+                 program->settle(100);
              if (QPushButton* crest = window->controls().button("cmdImpuls"); crest->isEnabled())
                  crest->click();
              if (single)
