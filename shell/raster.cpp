@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -115,24 +116,49 @@ void line(QImage& image, QPoint from, QPoint to, int width, QRgb colour)
         return;
     Pixels px(image);
     // Bresenham, both end points included.
-    int x = from.x(), y = from.y();
-    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        px.stamp(x, y, width, colour);
-        if (x == to.x() && y == to.y())
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
+    const auto walk = [&](auto&& visit) {
+        int x = from.x(), y = from.y();
+        const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
+        const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+        int error = dx + dy;
+        for (;;) {
+            visit(x, y);
+            if (x == to.x() && y == to.y())
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+            }
         }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
+    };
+    if (width <= 1) {
+        walk([&](int x, int y) { px.set(x, y, colour); });
+        return;
     }
+    // The pen is convex and moves at most a pixel a step, so what its stamps cover is one run
+    // of pixels in every row: the runs are gathered first and each row is filled once, instead
+    // of the pen's rows at every pixel of the line.
+    const int lo = -(width / 2);
+    const PenRows& pen = penRows(width);
+    const int top = std::min(from.y(), to.y()) + lo;
+    thread_local std::vector<std::pair<int, int>> runs;
+    runs.assign(static_cast<std::size_t>(std::abs(to.y() - from.y()) + width),
+                {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
+    walk([&](int x, int y) {
+        for (int j = 0; j < width; ++j) {
+            auto& run = runs[static_cast<std::size_t>(y + lo + j - top)];
+            run.first = std::min(run.first, x + lo + pen[static_cast<std::size_t>(j)].first);
+            run.second = std::max(run.second, x + lo + pen[static_cast<std::size_t>(j)].second);
+        }
+    });
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (runs[i].first <= runs[i].second)
+            px.span(runs[i].first, runs[i].second, top + static_cast<int>(i), colour);
 }
 
 namespace {
