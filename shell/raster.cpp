@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -330,6 +331,63 @@ void patternedWideLine(QImage& image, QPoint from, QPoint to, int width, std::sp
     }
 }
 
+namespace {
+
+// Midpoint circle around the origin, eight octants at a time.
+template <class Visit>
+void walkCircle(int radius, Visit&& visit)
+{
+    int x = radius, y = 0, error = 1 - radius;
+    while (x >= y) {
+        const int points[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        for (const auto& p : points)
+            visit(p[0], p[1]);
+        ++y;
+        if (error < 0) {
+            error += 2 * y + 1;
+        } else {
+            --x;
+            error += 2 * (y - x) + 1;
+        }
+    }
+}
+
+// The pixels the pen sets along a circle, as runs relative to the centre. A frame draws
+// hundreds of small circles of a few radii: each of their pixels is then written once, not
+// once for every stamp of the pen that covers it.
+std::vector<Span> circleOutline(int radius, int width)
+{
+    const int extent = radius + width, side = 2 * extent + 1;
+    std::vector<unsigned char> covered(static_cast<std::size_t>(side * side), 0);
+    const int lo = width <= 1 ? 0 : -(width / 2);
+    const PenRows& pen = penRows(std::max(width, 1));
+    walkCircle(radius, [&](int x, int y) {
+        for (int j = 0; j < std::max(width, 1); ++j) {
+            const auto [first, last] = width <= 1 ? std::pair{0, 0} : pen[static_cast<std::size_t>(j)];
+            for (int i = first; i <= last; ++i)
+                covered[static_cast<std::size_t>((y + lo + j + extent) * side + x + lo + i + extent)] = 1;
+        }
+    });
+    std::vector<Span> runs;
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side;) {
+            if (!covered[static_cast<std::size_t>(row * side + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < side && covered[static_cast<std::size_t>(row * side + column)])
+                ++column;
+            runs.push_back({row - extent, first - extent, column - 1 - extent});
+        }
+    return runs;
+}
+
+constexpr int kKeptRadii = 64;
+constexpr int kKeptWidths = 16;
+
+}  // namespace
+
 void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour)
 {
     if (!drawable(image))
@@ -340,20 +398,16 @@ void circle(QImage& image, QPoint centre, int radius, int width, QRgb colour)
         px.stamp(cx, cy, width, colour);
         return;
     }
-    // Midpoint circle, eight octants at a time.
-    int x = radius, y = 0, error = 1 - radius;
-    while (x >= y) {
-        const int points[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-        for (const auto& p : points)
-            px.stamp(cx + p[0], cy + p[1], width, colour);
-        ++y;
-        if (error < 0) {
-            error += 2 * y + 1;
-        } else {
-            --x;
-            error += 2 * (y - x) + 1;
-        }
+    if (radius < kKeptRadii && width < kKeptWidths) {
+        thread_local std::vector<std::optional<std::vector<Span>>> kept(kKeptRadii * kKeptWidths);
+        auto& outline = kept[static_cast<std::size_t>(radius * kKeptWidths + std::max(width, 0))];
+        if (!outline)
+            outline = circleOutline(radius, width);
+        for (const Span& s : *outline)
+            px.span(cx + s.x0, cx + s.x1, cy + s.dy, colour);
+        return;
     }
+    walkCircle(radius, [&](int x, int y) { px.stamp(cx + x, cy + y, width, colour); });
 }
 
 void spans(QImage& image, QPoint origin, std::span<const Span> spans, QRgb colour)
