@@ -5,8 +5,14 @@
 
 #include "frmkoh3.h"
 #include "number_text.h"
+#include "units.h"
+
+#include <QCoreApplication>
+#include <QRegion>
+#include <QScopeGuard>
 
 #include <cmath>
+#include <utility>
 
 using michelson::frmkoh3;
 using michelson::MicaSheet;
@@ -68,6 +74,39 @@ struct MicaRun : Run {
     }
 };
 
+// A digest of every pixel of an image, the same on every machine.
+quint64 digest(const QImage& image, quint64 hash = 14695981039346656037ull)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            hash = (hash ^ (row[x] & 0xffffffu)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// The parts of a widget that Qt repainted since the last look.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintedArea() override
+    {
+        if (widget_)
+            widget_->removeEventFilter(this);
+    }
+    QRegion take() { return std::exchange(area_, {}); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            area_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> widget_;
+    QRegion area_;
+};
+
 }  // namespace
 
 class MicaWindowTest : public QObject {
@@ -84,6 +123,8 @@ private slots:
     void stopAndContinue();
     void againAsksTheThicknessAndRunsOn();
     void endArmsThenClearsAndNeedsAgainForANewPass();
+    void framesKeepTheirPixels_data();
+    void framesKeepTheirPixels();
 };
 
 void MicaWindowTest::thicknessQuestion_data()
@@ -269,6 +310,69 @@ void MicaWindowTest::endArmsThenClearsAndNeedsAgainForANewPass()
     QCOMPARE(r.window->sheet()->thickness(), 50.0);
     QCOMPARE(r.window->stage(), frmkoh3::finishedStage);
     QCOMPARE(r.window->framesDrawn(), 121);
+}
+
+void MicaWindowTest::framesKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<quint64>("stepsDigest");
+    QTest::addColumn<quint64>("lastDigest");
+    // Taken from the drawing as it was before its cost was brought down: the picture after
+    // every step of the script over the first 60 frames, and at the end of the pass.
+    QTest::newRow("100 %, 0.1 mm") << 1.0 << "0.1" << quint64(13529550703931904340ull) << quint64(13005345288003811796ull);
+    QTest::newRow("100 %, 0.25 mm") << 1.0 << "0.25" << quint64(8923263991686499201ull) << quint64(4105382562779149552ull);
+    QTest::newRow("150 %, 0.005 mm") << 1.5 << "0.005" << quint64(7820032682168492154ull) << quint64(3768458408743405304ull);
+    QTest::newRow("200 %, 0.1 mm") << 2.0 << "0.1" << quint64(6520075794676330527ull) << quint64(2456092914665349996ull);
+}
+
+// Each step's picture, and what reaches the screen: every pixel a step changed lies in the
+// part Qt repainted after it.
+void MicaWindowTest::framesKeepTheirPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, thickness);
+    QFETCH(quint64, stepsDigest);
+    QFETCH(quint64, lastDigest);
+    shell::Units::setZoom(zoom);
+    const auto resetZoom = qScopeGuard([] { shell::Units::setZoom(1.0); });
+    MicaRun r;
+    r.window->show();
+    r.start(thickness);
+    const shell::Surface& surface = r.window->surface();
+    QVERIFY(surface.isVisible());
+    QCOMPARE(surface.deviceRatio(), 1.0);
+    PaintedArea painted(&r.window->surface());
+    const auto paint = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    paint();
+    painted.take();
+    QImage before = surface.image().copy();
+    quint64 steps = digest(before);
+    int unpainted = 0;
+    // Up to past both notes; the rest of the pass is only compared at its end.
+    while (r.window->framesDrawn() <= 60 && r.step()) {
+        paint();
+        const QRegion area = painted.take();
+        const QImage& now = surface.image();
+        for (int y = 0; y < now.height(); ++y) {
+            auto* a = reinterpret_cast<QRgb*>(before.scanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+            for (int x = 0; x < now.width(); ++x)
+                if (a[x] != b[x]) {
+                    unpainted += !area.contains(QPoint(x, y));
+                    a[x] = b[x];
+                }
+        }
+        steps = digest(now, steps);
+    }
+    r.settle();
+    QCOMPARE(r.window->stage(), frmkoh3::finishedStage);
+    QCOMPARE(unpainted, 0);
+    QCOMPARE(steps, stepsDigest);
+    QCOMPARE(digest(surface.image()), lastDigest);
 }
 
 QTEST_MAIN(MicaWindowTest)
