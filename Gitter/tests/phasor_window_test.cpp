@@ -4,6 +4,9 @@
 
 #include "frmHuygens.h"
 #include "script.h"
+#include "units.h"
+
+#include <QCryptographicHash>
 
 using gitter::frmHuygens;
 using gitter_test::Run;
@@ -20,6 +23,8 @@ private slots:
     void explanationButtonsShowAndWipe();
     void afterTheExplanationWindowThePhasorsAreSetToRun();
     void leavingDuringTheAnimationEndsIt();
+    void framesKeepTheirPixels_data();
+    void framesKeepTheirPixels();
 };
 
 namespace {
@@ -216,3 +221,57 @@ void PhasorWindowTest::leavingDuringTheAnimationEndsIt()
 
 QTEST_MAIN(PhasorWindowTest)
 #include "phasor_window_test.moc"
+
+// The frames as the pictures the animation has always drawn: every frame's image goes into one
+// digest, over a stop with the explanation wiped and the resumed run, for short and long waves
+// (the polygon closes, turns far out) and at two zooms. The digests were taken from the frames
+// as the animation drew them before any work on its speed.
+void PhasorWindowTest::framesKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("lambda");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("100 %, 12 cm") << 1.0 << "12" << QByteArray("41d8d3483eb88745a45df7872c25332e1b971697");
+    QTest::newRow("100 %, 5 cm") << 1.0 << "5" << QByteArray("fa1db17ee4cb10c84ff197dceb0ad378d06df4f7");
+    QTest::newRow("100 %, 20 cm") << 1.0 << "20" << QByteArray("d56d4c6691f7f8b9208e8b744ea55e0523ab6754");
+    QTest::newRow("200 %, 12 cm") << 2.0 << "12" << QByteArray("065a9c281b402930670a2277ee1224b73d9b54d5");
+    QTest::newRow("200 %, 10 cm") << 2.0 << "10" << QByteArray("d56d95774b1530bc19088556ba3c04ee958ce44c");
+    QTest::newRow("150 %, 17 cm") << 1.5 << "17" << QByteArray("73051a1f584370a3e2bab607a3d48e59ef9ae52d");
+}
+
+void PhasorWindowTest::framesKeepTheirPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, lambda);
+    QFETCH(QByteArray, digest);
+    struct ZoomScope {
+        explicit ZoomScope(double z) { shell::Units::setZoom(z); }
+        ~ZoomScope() { shell::Units::setZoom(1.0); }
+    } zoomed(zoom);
+    Run run;
+    frmHuygens* w = withScene(run, lambda);
+    QCryptographicHash frames(QCryptographicHash::Sha1);
+    const auto take = [&] {
+        const QImage& image = w->surface().image();
+        frames.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    };
+    w->button("cmdStart")->click();   // one frame and the notes
+    run.settle();
+    take();
+    w->button("cmdStart")->click();   // the animation
+    for (int i = 0; i < 40; ++i) {
+        QVERIFY(runFrames(run, w, 1));
+        take();
+    }
+    w->button("cmdStart")->click();   // stop
+    run.settle();
+    w->button("cmdErkl")->click();
+    w->button("cmdErkaus")->click();   // wipes the lines and letters
+    take();
+    w->button("cmdStart")->click();
+    for (int i = 0; i < 40; ++i) {
+        QVERIFY(runFrames(run, w, 1));
+        take();
+    }
+    QCOMPARE(frames.result().toHex(), digest);
+}
