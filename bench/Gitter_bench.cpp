@@ -109,6 +109,15 @@ void narrowChainPhasor(benchmark::State& state)
                  shell::InputBox::current()->answer(a);
              }
              headless.settle();
+             // The window is opened afresh after every chain: its first paint on the screen
+             // (the whole window, from the server's expose) belongs to the opening, not to the
+             // first phasor, which a user clicks in a window that has long been standing.
+             w->show();
+             for (int i = 0; i < 3; ++i) {
+                 bench::detail::paintAndFlush();
+                 bench::serverRoundTrip();
+             }
+             bench::detail::paintAndFlush();
              w->pressSurface({500, 100});
              return w;
          },
