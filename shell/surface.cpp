@@ -24,6 +24,28 @@ constexpr double kDeviceLimit = 1.0e6;
 // little more than itself, large enough that a frame's repaint is a handful of rectangles.
 constexpr int kTile = 32;
 
+// A line's damage, piece by piece along it: a long slanted line crosses few of the tiles its
+// bounding box holds, so the repaint and the flush stay near its pixels.
+template <class Visit>
+void forEachPieceOfLine(QPoint from, QPoint to, int margin, Visit&& visit)
+{
+    const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    const int pieces = std::max(1, length / kTile);
+    // The pixels of a piece lie within half a pixel of the ideal line, whose division points
+    // are rounded towards the start here: a pixel more of margin holds them.
+    const int m = pieces > 1 ? margin + 1 : margin;
+    QPoint start = from;
+    for (int i = 1; i <= pieces; ++i) {
+        const QPoint end = i == pieces ? to
+                                       : QPoint(from.x() + (to.x() - from.x()) * i / pieces,
+                                                from.y() + (to.y() - from.y()) * i / pieces);
+        visit(QRect(QPoint(std::min(start.x(), end.x()), std::min(start.y(), end.y())),
+                    QPoint(std::max(start.x(), end.x()), std::max(start.y(), end.y())))
+                  .adjusted(-m, -m, m, m));
+        start = end;
+    }
+}
+
 // The dashes and gaps of the thin patterned lines, in pixels.
 constexpr int kDash[] = {4, 2};
 constexpr int kDot[] = {1, 2};
@@ -206,15 +228,16 @@ const Surface::TextStamp& Surface::stamp(const QString& text)
         p.drawText(QPoint(pad, pad + f.metrics.ascent()), text);
     }
     const QRgb background = qRgb(0, 0, 0);
-    for (int y = 0; y < canvas.height(); ++y) {
+    const int width = canvas.width(), height = canvas.height();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width();) {
+        for (int x = 0; x < width;) {
             if ((row[x] & 0xffffffu) == (background & 0xffffffu)) {
                 ++x;
                 continue;
             }
             const int first = x;
-            while (x < canvas.width() && (row[x] & 0xffffffu) != (background & 0xffffffu))
+            while (x < width && (row[x] & 0xffffffu) != (background & 0xffffffu))
                 ++x;
             stamp.spans.push_back({y - pad, first - pad, x - 1 - pad});
         }
@@ -346,8 +369,7 @@ void Surface::line(QPointF from, QPointF to, std::optional<QColor> colour)
         raster::patternedLine(image_, a, b, dashPattern(drawStyle), c.rgb());
     else
         raster::patternedWideLine(image_, a, b, width, dashPattern(drawStyle), c.rgb());
-    const QRect span(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-    changed(span.adjusted(-width - 1, -width - 1, width + 1, width + 1));
+    forEachPieceOfLine(a, b, width + 1, [this](const QRect& piece) { changed(piece); });
 }
 
 void Surface::lineTo(QPointF to, std::optional<QColor> colour)

@@ -63,6 +63,7 @@ private slots:
     void patternedLinesMatchThePaintersPen_data();
     void patternedLinesMatchThePaintersPen();
     void onlyTheDamageIsRepaintedOncePerTurn();
+    void aLongSlantedLineRepaintsAlongItselfOnly();
     void printedTextMatchesThePaintersText_data();
     void printedTextMatchesThePaintersText();
     void aTextPrintedInAlternatingFontsTakesEachFontsGlyphs();
@@ -429,6 +430,47 @@ void SurfaceTest::aTextPrintedInAlternatingFontsTakesEachFontsGlyphs()
         y += 30;
     }
     QCOMPARE(s->image(), expected);
+}
+
+// A slanted line across the whole surface: the repaint holds every pixel it set, but not the
+// empty corners of its bounding box.
+void SurfaceTest::aLongSlantedLineRepaintsAlongItselfOnly()
+{
+    auto s = makeSurface();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    QCoreApplication::processEvents();
+    QRegion damage;
+    struct PaintLog : QObject {
+        QRegion* damage;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                *damage += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } log;
+    log.damage = &damage;
+    s->installEventFilter(&log);
+    for (const int width : {1, 2, 5}) {
+        damage = QRegion();
+        s->drawWidth = width;
+        const QColor first = paletteColour(2 * width), second = paletteColour(2 * width + 1);
+        s->line({10, 15}, {660, 480}, first);
+        s->line({600, 20}, {40, 470}, second);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage& image = s->image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == first.rgb() || image.pixel(x, y) == second.rgb())
+                    QVERIFY2(damage.contains(QPoint(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+        long area = 0;
+        for (const QRect& r : damage)
+            area += long(r.width()) * r.height();
+        QVERIFY2(area * 3 < long(s->width()) * s->height(), qPrintable(QString::number(area)));
+        QCOMPARE(s->screen()->grabWindow(s->winId()).toImage().convertToFormat(QImage::Format_RGB32), s->image());
+    }
 }
 
 QTEST_MAIN(SurfaceTest)
