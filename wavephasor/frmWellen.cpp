@@ -118,6 +118,10 @@ frmWellen* frmWellen::open(Program& program, WaveMode mode)
 
 frmWellen::frmWellen(Program& program, WaveMode explained) : DemoWindow(program, wellenSetup(explained))
 {
+    // The time label stands on the picture and fills its whole box with its background, so
+    // the picture under it need not be painted first each time the time changes: the surface
+    // paints once per frame, not once more for the label.
+    controls().widget("lblTime")->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(controls().option("Option3"), &QAbstractButton::toggled, this, [this](bool on) {
         if (on)
             selectMode(WaveMode::Running);
@@ -255,14 +259,18 @@ void frmWellen::drawRunningFrame(const WaveFrame& f)
     const WaveLayout& l = layoutOf(WaveMode::Running);
     const double restEnd = wavePhasorX(WaveMode::Running, wavePhasorCount - 1);
     for (int k = 0; k < wavePhasorCount; ++k) {
-        // The rest lines come back before every phasor, so the wipes of the one before
-        // leave no gaps in them.
-        s.drawWidth = 1;
-        s.drawStyle = DrawStyle::Dot;
-        for (double y : {l.transverseY, l.phasorY, l.longitudinalY})
-            s.line({l.firstX, y}, {restEnd, y});
-        s.drawWidth = 2;
-        s.drawStyle = DrawStyle::Solid;
+        // The rest lines come back over the wipes of the phasors before, and under the last
+        // phasor, whose wipes leave gaps in them until the next frame. Being the same pixels
+        // in one colour each time, drawn once before the last phasor they cover what all the
+        // phasors before left on them, as drawing them before each phasor would.
+        if (k == wavePhasorCount - 1) {
+            s.drawWidth = 1;
+            s.drawStyle = DrawStyle::Dot;
+            for (double y : {l.transverseY, l.phasorY, l.longitudinalY})
+                s.line({l.firstX, y}, {restEnd, y});
+            s.drawWidth = 2;
+            s.drawStyle = DrawStyle::Solid;
+        }
         drawPhasorColumn(WaveMode::Running, k, f.previous[k], f.current[k], kRunningGreen);
     }
     using M = PhaseMarker;
