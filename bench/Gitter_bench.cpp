@@ -28,7 +28,7 @@ void settlePainted(Run& run)
 // answers are made outside the timing.
 void wideScan(benchmark::State& state)
 {
-    const bench::detail::ZoomScope zoom(double(state.range(0)) / 100.0);
+    const shell::ZoomScope zoom(double(state.range(0)) / 100.0);
     const QStringList answers = state.range(1) ? QStringList{"20", "300", "1.05", "1"} : QStringList{"8", "150", "3", "10"};
     std::unique_ptr<Run> run;
     gitter::frmGitter2* window = nullptr;
@@ -55,7 +55,7 @@ BENCHMARK(wideScan)->Args({100, 0})->Args({100, 1})->Args({200, 1})->Unit(benchm
 // A click on the pattern to the chain on the screen, then the press that wipes it.
 void wideChain(benchmark::State& state)
 {
-    const bench::detail::ZoomScope zoom(double(state.range(0)) / 100.0);
+    const shell::ZoomScope zoom(double(state.range(0)) / 100.0);
     Run run;
     gitter::frmGitter2* window = run.wideScanned("20", "300", "1.05", "1");
     bench::detail::paintAndFlush();

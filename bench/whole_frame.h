@@ -6,6 +6,7 @@
 #include "real_display.h"
 #include "surface.h"
 #include "units.h"
+#include "zoom_scope.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -63,12 +64,6 @@ public:
         return false;
     }
     long paints = 0;
-};
-
-class ZoomScope {
-public:
-    explicit ZoomScope(double factor) { shell::Units::setZoom(factor); }
-    ~ZoomScope() { shell::Units::setZoom(1.0); }
 };
 
 // What the event loop does between a frame checkpoint and the next step: the surface's
@@ -150,7 +145,7 @@ template <class Window>
 void measureWholeFrames(benchmark::State& state, shell::ProgramSetup (*programSetup)(), Animation<Window> animation,
                         FrameHooks<Window> hooks = {})
 {
-    const detail::ZoomScope zoom(static_cast<double>(state.range(0)) / 100.0);
+    const shell::ZoomScope zoom(static_cast<double>(state.range(0)) / 100.0);
     shell::HeadlessProgram run(programSetup());
     run.program.showSubMenu();
     QPointer<Window> window;

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "picture_checksum.h"
+#include "zoom_scope.h"
 #include "epr_run.h"
 
 #include "frmepr2.h"
@@ -25,21 +27,6 @@ private slots:
 
 namespace {
 
-class ZoomScope {
-public:
-    explicit ZoomScope(double factor) { shell::Units::setZoom(factor); }
-    ~ZoomScope() { shell::Units::setZoom(1.0); }
-};
-
-QString checksum(const QImage& image)
-{
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const auto rowBytes = static_cast<qsizetype>(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes));
-    return QString::fromLatin1(hash.result().toHex().left(16));
-}
-
 const QList<int> kCheckedFrames{2, 30, 60, 98};
 
 QStringList run(const char* option, int scrollValue)
@@ -52,7 +39,7 @@ QStringList run(const char* option, int scrollValue)
     run.settle();
     w->controls().scrollBar("hsbW")->setValue(scrollValue);
     run.settle();
-    QStringList sums{QStringLiteral("angle ") + checksum(w->surface().image())};
+    QStringList sums{QStringLiteral("angle ") + shell::pictureChecksum(w->surface().image())};
     w->pressRun();
     QCryptographicHash everyFrame(QCryptographicHash::Md5);
     int seen = w->framesDrawn();
@@ -60,13 +47,13 @@ QStringList run(const char* option, int scrollValue)
         if (w->framesDrawn() == seen)
             continue;
         seen = w->framesDrawn();
-        const QString sum = checksum(w->surface().image());
+        const QString sum = shell::pictureChecksum(w->surface().image());
         everyFrame.addData(sum.toLatin1());
         if (kCheckedFrames.contains(seen))
             sums.append(QString::number(seen) + QLatin1Char(' ') + sum);
     }
     sums.append(QStringLiteral("frames ") + QString::number(w->framesDrawn()));
-    sums.append(QStringLiteral("end ") + checksum(w->surface().image()));
+    sums.append(QStringLiteral("end ") + shell::pictureChecksum(w->surface().image()));
     sums.append(QStringLiteral("all ") + QString::fromLatin1(everyFrame.result().toHex().left(16)));
     return sums;
 }
@@ -105,7 +92,7 @@ void WavePixelsTest::framesKeepTheirPixels()
     QFETCH(int, scrollValue);
     QFETCH(double, zoom);
     QFETCH(QStringList, expected);
-    const ZoomScope scope(zoom);
+    const shell::ZoomScope scope(zoom);
     const QStringList actual = run(option.constData(), scrollValue);
     for (qsizetype i = 0; i < actual.size() && i < expected.size(); ++i)
         QCOMPARE(actual[i], expected[i]);

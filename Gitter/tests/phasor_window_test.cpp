@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "zoom_scope.h"
 #include "gitter_run.h"
 
 #include "frmHuygens.h"
@@ -244,10 +245,7 @@ void PhasorWindowTest::framesKeepTheirPixels()
     QFETCH(double, zoom);
     QFETCH(QString, lambda);
     QFETCH(QByteArray, digest);
-    struct ZoomScope {
-        explicit ZoomScope(double z) { shell::Units::setZoom(z); }
-        ~ZoomScope() { shell::Units::setZoom(1.0); }
-    } zoomed(zoom);
+    const shell::ZoomScope zoomed(zoom);
     Run run;
     frmHuygens* w = withScene(run, lambda);
     QCryptographicHash frames(QCryptographicHash::Sha1);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "picture_checksum.h"
+#include "zoom_scope.h"
 #include "huygens_run.h"
 
 #include "frmFour4.h"
@@ -30,21 +32,6 @@ private slots:
 
 namespace {
 
-class ZoomScope {
-public:
-    explicit ZoomScope(double factor) { shell::Units::setZoom(factor); }
-    ~ZoomScope() { shell::Units::setZoom(1.0); }
-};
-
-QString checksum(const QImage& image)
-{
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const auto rowBytes = static_cast<qsizetype>(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes));
-    return QString::fromLatin1(hash.result().toHex().left(16));
-}
-
 // Points on top of each other, on the printed path difference, on the source labels, next to
 // the sources, on the scale bar, at the edges; then rows across the surface.
 QList<QPointF> targetPoints()
@@ -66,7 +53,7 @@ template <class Window>
 QStringList framesOf(Run& run, Window* w)
 {
     const QList<QPointF> points = targetPoints();
-    QStringList sums{QStringLiteral("start ") + checksum(w->surface().image())};
+    QStringList sums{QStringLiteral("start ") + shell::pictureChecksum(w->surface().image())};
     // Every frame's picture goes into one more checksum, so that a difference in any frame shows.
     QCryptographicHash everyFrame(QCryptographicHash::Md5);
     int pressed = 0;
@@ -83,7 +70,7 @@ QStringList framesOf(Run& run, Window* w)
         run.frames(w, 1);
         if (w->framesDrawn() == frame)
             break;   // the animation stopped
-        const QString sum = checksum(w->surface().image());
+        const QString sum = shell::pictureChecksum(w->surface().image());
         everyFrame.addData(sum.toLatin1());
         if (kCheckedFrames.contains(w->framesDrawn()))
             sums.append(QString::number(w->framesDrawn()) + QLatin1Char(' ') + sum);
@@ -97,11 +84,11 @@ QStringList run4(const QString& phase)
     Run run;
     frmFour4* w = run.menu()->openTwoSources();
     run.settle();
-    QStringList sums{QStringLiteral("open ") + checksum(w->surface().image())};
+    QStringList sums{QStringLiteral("open ") + shell::pictureChecksum(w->surface().image())};
     w->pressRun();
     run.answer(phase);
     run.settle();
-    sums.append(QStringLiteral("asked ") + checksum(w->surface().image()));
+    sums.append(QStringLiteral("asked ") + shell::pictureChecksum(w->surface().image()));
     w->pressRun();
     return sums + framesOf(run, w);
 }
@@ -111,7 +98,7 @@ QStringList run5()
     Run run;
     frmFour5* w = run.menu()->openDistanceCorrection();
     run.settle();
-    QStringList sums{QStringLiteral("open ") + checksum(w->surface().image())};
+    QStringList sums{QStringLiteral("open ") + shell::pictureChecksum(w->surface().image())};
     w->pressRun();
     return sums + framesOf(run, w);
 }
@@ -168,7 +155,7 @@ void FramePixelsTest::framesKeepTheirPixels()
     QFETCH(std::function<QStringList()>, scene);
     QFETCH(double, zoom);
     QFETCH(QStringList, expected);
-    const ZoomScope scope(zoom);
+    const shell::ZoomScope scope(zoom);
     const QStringList actual = scene();
     for (qsizetype i = 0; i < actual.size() && i < expected.size(); ++i)
         QCOMPARE(actual[i], expected[i]);

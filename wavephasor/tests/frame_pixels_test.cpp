@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "zoom_scope.h"
 #include "frmTopf4.h"
 #include "frmWellen.h"
 #include "frmZeiger1.h"
@@ -24,12 +25,6 @@ using wavephasor::WaveMode;
 // With WAVEPHASOR_FRAME_DUMP set to a folder, every picture is written there as PNG, so that
 // a changed digest can be traced to its first differing picture.
 namespace {
-
-class ZoomScope {
-public:
-    explicit ZoomScope(double factor) { Units::setZoom(factor); }
-    ~ZoomScope() { Units::setZoom(1.0); }
-};
 
 class Recorder {
 public:
@@ -122,7 +117,7 @@ void FramePixelsTest::wavesShowThePicturesOfThePlainDrawing()
     QFETCH(double, zoom);
     QFETCH(int, pictures);
     QFETCH(QByteArray, digest);
-    const ZoomScope scope(zoom);
+    const shell::ZoomScope scope(zoom);
     Run r;
     Recorder recorder(QStringLiteral("wellen_%1_%2").arg(standing ? "standing" : "running").arg(zoom * 100));
     frmWellen* window = standing ? r.menu()->openStandingWave() : r.menu()->openRunningWave();
@@ -155,7 +150,7 @@ void FramePixelsTest::counterWavesShowThePicturesOfThePlainDrawing()
     QFETCH(double, zoom);
     QFETCH(int, pictures);
     QFETCH(QByteArray, digest);
-    const ZoomScope scope(zoom);
+    const shell::ZoomScope scope(zoom);
     Run r;
     Recorder recorder(QStringLiteral("topf4_%1").arg(zoom * 100));
     frmTopf4* window = r.menu()->openCounterWaves();
