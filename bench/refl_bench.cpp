@@ -109,7 +109,7 @@ BENCHMARK(screenScanFrame)->Arg(100)->Arg(200)->ArgName("zoom")->Unit(benchmark:
 // links drawn; the run is opened again when the widths are through.
 void beamPress(benchmark::State& state)
 {
-    const bench::detail::ZoomScope zoom(static_cast<double>(state.range(0)) / 100.0);
+    const shell::ZoomScope zoom(static_cast<double>(state.range(0)) / 100.0);
     shell::HeadlessProgram run(refl::programSetup());
     auto* menu = qobject_cast<refl::frmBrechung*>(run.program.showSubMenu());
     refl::frmStrahl* window = menu->openBeam();
